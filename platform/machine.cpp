@@ -1,0 +1,154 @@
+#include "platform/machine.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+extern char** environ;
+
+namespace platform {
+
+Machine::Machine() { video_.fill(make_cell(' ', 0x07)); }
+
+Cell Machine::cell(int row, int col) const {
+  if (row < 0 || row >= kRows || col < 0 || col >= kCols) return 0;
+  return video_[row * kCols + col];
+}
+
+void Machine::set_cell(int row, int col, Cell value) {
+  if (row < 0 || row >= kRows || col < 0 || col >= kCols) return;
+  video_[row * kCols + col] = value;
+}
+
+Cell Machine::cell_at(int index) const {
+  if (index < 0 || index >= kRows * kCols) return 0;
+  return video_[index];
+}
+
+void Machine::set_cell_at(int index, Cell value) {
+  if (index < 0 || index >= kRows * kCols) return;
+  video_[index] = value;
+}
+
+void Machine::set_cursor(int row, int col) {
+  // The BIOS takes only the low bytes of the position.
+  cursor_row_ = row & 0xFF;
+  cursor_col_ = col & 0xFF;
+}
+
+Cell Machine::read_at_cursor() const { return cell(cursor_row_, cursor_col_); }
+
+void Machine::set_cursor_shape(std::uint8_t start, std::uint8_t end) {
+  cursor_shape_ = static_cast<std::uint16_t>(start << 8 | end);
+}
+
+void Machine::console_putc(char ch) {
+  auto scroll_if_needed = [this] {
+    if (cursor_row_ < kRows) return;
+    std::uint8_t attr = cell_attr(cell(kRows - 1, 0));
+    for (int i = 0; i < (kRows - 1) * kCols; ++i) video_[i] = video_[i + kCols];
+    for (int c = 0; c < kCols; ++c) video_[(kRows - 1) * kCols + c] = make_cell(' ', attr);
+    cursor_row_ = kRows - 1;
+  };
+  switch (ch) {
+    case '\r':
+      cursor_col_ = 0;
+      return;
+    case '\n':
+      ++cursor_row_;
+      scroll_if_needed();
+      return;
+    case '\b':
+      if (cursor_col_ > 0) --cursor_col_;
+      return;
+    case '\a':
+      bell();
+      return;
+    default:
+      break;
+  }
+  if (cursor_row_ < kRows && cursor_col_ < kCols) {
+    Cell old = cell(cursor_row_, cursor_col_);
+    set_cell(cursor_row_, cursor_col_, make_cell(static_cast<std::uint8_t>(ch), cell_attr(old)));
+  }
+  if (++cursor_col_ >= kCols) {
+    cursor_col_ = 0;
+    ++cursor_row_;
+    scroll_if_needed();
+  }
+}
+
+void Machine::console_puts(const std::string& text) {
+  for (char ch : text) console_putc(ch);
+}
+
+int Machine::console_getche() {
+  if (pending_scan_ >= 0) {
+    int scan = pending_scan_;
+    pending_scan_ = -1;
+    return scan;
+  }
+  KeyWord key = read_key();
+  int ascii = key & 0xFF;
+  if (ascii == 0) {
+    pending_scan_ = key >> 8;
+    return 0;
+  }
+  console_putc(static_cast<char>(ascii));
+  return ascii;
+}
+
+std::string Machine::console_read_line(std::size_t max_len) {
+  std::string line;
+  for (;;) {
+    KeyWord key = read_key();
+    int ascii = key & 0xFF;
+    if (ascii == '\r' || ascii == '\n') {
+      console_putc('\r');
+      console_putc('\n');
+      return line;
+    }
+    if (ascii == '\b') {
+      if (!line.empty()) {
+        line.pop_back();
+        console_puts("\b \b");
+      }
+      continue;
+    }
+    if (ascii == 0 || ascii < ' ' || line.size() >= max_len) continue;
+    line.push_back(static_cast<char>(ascii));
+    console_putc(static_cast<char>(ascii));
+  }
+}
+
+void run_print_command(const std::string& path) {
+  const char* setting = std::getenv("PRGEDIT_PRINT_COMMAND");
+  std::string command = (setting && *setting) ? setting : "lp";
+  std::vector<std::string> words;
+  std::istringstream in(command);
+  for (std::string w; in >> w;) words.push_back(w);
+  if (words.empty()) return;
+  words.push_back(path);
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+std::string ctime_text(std::time_t t) {
+  char buf[64];
+  struct tm tmv {};
+  localtime_r(&t, &tmv);
+  // ctime's fixed form: "Www Mmm dd hh:mm:ss yyyy\n"
+  std::strftime(buf, sizeof buf, "%a %b %e %H:%M:%S %Y\n", &tmv);
+  return buf;
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "tests/harness/run.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/exit.h"
+
+namespace harness {
+
+std::string default_prg2def() { return bytes("00 1F 00 17 00 30 00 4E 00"); }
+
+RunResult::~RunResult() {
+  if (!dir.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+}
+
+bool RunResult::exists(const std::string& name) const {
+  return std::filesystem::exists(dir / name);
+}
+
+std::string RunResult::file(const std::string& name) const {
+  std::ifstream in(dir / name, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+RunResult run(const platform::ProgramBody& body, const std::vector<std::string>& args,
+              const std::vector<unsigned>& keys, const RunOptions& options) {
+  RunResult r;
+  char templ[] = "/tmp/prgedit-run-XXXXXX";
+  if (!mkdtemp(templ)) {
+    ADD_FAILURE() << "cannot make a working directory";
+    return r;
+  }
+  r.dir = templ;
+  auto put = [&](const std::string& name, const std::string& data) {
+    std::ofstream out(r.dir / name, std::ios::binary);
+    out << data;
+  };
+  if (options.prg2def) {
+    put("PRG2.DEF", options.prg2def_bytes.empty() ? default_prg2def() : options.prg2def_bytes);
+  }
+  for (const auto& [name, data] : options.files) put(name, data);
+
+  r.pc = std::make_unique<platform::ScriptedMachine>(options.video_mode, options.clock);
+  r.pc->push_keys(keys);
+
+  auto old_dir = std::filesystem::current_path();
+  std::filesystem::current_path(r.dir);
+  std::fflush(stdout);
+  testing::internal::CaptureStdout();
+  try {
+    body(*r.pc, args);
+    ADD_FAILURE() << "the program returned without leaving through an exit status";
+  } catch (const platform::ProgramExit& e) {
+    r.status = e.status;
+  } catch (const platform::ScriptExhausted& e) {
+    ADD_FAILURE() << e.what();
+  }
+  std::fflush(stdout);
+  r.out = testing::internal::GetCapturedStdout();
+  std::filesystem::current_path(old_dir);
+  return r;
+}
+
+std::string bytes(const std::string& hex_text) {
+  std::string out;
+  std::istringstream in(hex_text);
+  for (std::string w; in >> w;) out.push_back(static_cast<char>(std::stoi(w, nullptr, 16)));
+  return out;
+}
+
+std::string hex(const std::string& data) {
+  std::string out;
+  char buf[4];
+  for (unsigned char c : data) {
+    std::snprintf(buf, sizeof buf, "%02X", c);
+    if (!out.empty()) out += ' ';
+    out += buf;
+  }
+  return out;
+}
+
+}  // namespace harness
