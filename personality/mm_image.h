@@ -1,0 +1,68 @@
+// The 2048-byte personality image of the multi-mode radios, by PROM address.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace personality {
+
+constexpr int kImageSize = 2048;
+constexpr int kPages = 8;
+constexpr int kRecordsPerPage = 16;
+constexpr int kNibblesPerRecord = 16;
+
+using ChannelRecord = std::array<std::uint8_t, kNibblesPerRecord>;
+
+// Scan types of ScanSelection.
+constexpr std::uint8_t SCAN_NONE = 0;
+constexpr std::uint8_t SCAN_FRONT_PROGRAMMABLE = 1;
+constexpr std::uint8_t SCAN_FIXED_PRIORITY = 2;
+constexpr std::uint8_t SCAN_PRIORITY_FOLLOWS_SELECTED = 4;
+constexpr std::uint8_t SCAN_CG_NO_PRIORITY = 8;
+
+// RadioFlags bits.
+constexpr std::uint8_t RADIO_32_CHANNELS = 0x01;
+constexpr std::uint8_t RADIO_VARIABLE_SQUELCH = 0x02;
+constexpr std::uint8_t RADIO_NEW_PERSONALITY = 0x04;
+constexpr std::uint8_t RADIO_CHANNEL_ALERT = 0x08;
+constexpr std::uint8_t RADIO_DOWNLOADING = 0x10;
+
+struct PersonalityImage {
+  // NibblePages: nibble k of record r of page p is element 256p + 16r + k.
+  std::array<std::uint8_t, kImageSize> nibbles{};
+  std::array<std::uint8_t, 512> tone_data{};       // 400H-5FFH
+  std::array<std::uint8_t, 8> channel_counts{};    // 600H-607H, per page in memory
+  std::array<std::uint8_t, 8> scan_selection{};    // 608H-60FH
+  std::array<std::uint8_t, 8> priority1_channel{}; // 610H-617H
+  std::array<std::uint8_t, 8> mode_control1{};     // 618H-61FH
+  std::uint8_t radio_flags = 0;                    // 620H
+  std::uint8_t number_modes = 0;                   // 621H
+  std::uint8_t duration_first = 0;                 // 622H
+  std::uint8_t tone_interval = 0;                  // 623H
+  std::uint8_t duration_second = 0;                // 624H
+  std::array<std::uint8_t, 2> emergency_first{};   // 625H divider, 626H range
+  std::array<std::uint8_t, 2> emergency_second{};  // 627H divider, 628H range
+  std::uint8_t data_id_delay = 0;                  // 629H
+  std::array<std::uint8_t, 6> reserved62a{};       // 62AH-62FH
+  std::array<std::uint8_t, 8> home_channel{};      // 630H-637H
+  std::array<std::uint8_t, 8> mode_control2{};     // 638H-63FH
+  std::array<std::uint8_t, 192> reserved640{};     // 640H-6FFH
+  std::array<std::uint8_t, 256> reserved700{};     // 700H-7FFH
+
+  // A 32-channel file stores per-mode sums at 600H-603H.  Until one of a
+  // mode's pages is committed, the mode's count is written back as it was
+  // read, so an untouched open-and-save keeps 600H-607H.
+  std::array<std::uint8_t, 8> counts_as_read{};
+  std::array<bool, 8> page_committed{};
+
+  bool has_32_channels() const { return radio_flags & RADIO_32_CHANNELS; }
+  std::uint8_t* record(int page, int r) { return &nibbles[256 * page + 16 * r]; }
+  const std::uint8_t* record(int page, int r) const { return &nibbles[256 * page + 16 * r]; }
+};
+
+// Record index of screen channel c (1-16): line 16 is record 15, line c is
+// record 15 - c otherwise.
+constexpr int record_of_channel(int channel) { return channel == 16 ? 15 : 15 - channel; }
+
+}  // namespace personality
