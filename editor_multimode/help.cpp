@@ -1,0 +1,86 @@
+// The help pop-ups of the multi-mode editors: one for the command keys and
+// one per kind of grid field.  Each is a shadowed box of fixed lines that
+// waits for any key and puts the screen back as it was.
+#include <span>
+
+#include "editor_multimode/screens.h"
+
+namespace multimode {
+
+namespace {
+
+struct HelpLine {
+  int row, col;
+  const char* text;
+};
+
+struct HelpBox {
+  int col_l, col_r, row_t, row_b;  // right column and bottom row exclusive
+  std::span<const HelpLine> lines;  // the first sits on the top frame line
+};
+
+constexpr HelpLine kFrequencyLines[] = {
+    {8, 36, "- HELP -"},
+    {10, 10, "Enter the desired Transmit or Receive Frequency.  "},
+    {12, 10, "Press Esc or the F1 key to complete the editing process."},
+    {13, 10, "Press the F2 key to copy the character above into the current"},
+    {14, 10, "position and all those below. "},
+    {16, 10, "Press any key to continue"},
+};
+
+constexpr HelpLine kKeyLines[] = {
+    {8, 36, "- HELP -"},
+    {9, 13, "Description of keys :"},
+    {10, 13, "RETURN - Edit, Edits the Current personality."},
+    {11, 13, "Esc - Back up one Level, saves the current personality."},
+    {12, 13, "E - Edit, same as pressing the RETURN or ENTER key."},
+    {13, 13, "S - Scan, Change Scan control options."},
+    {14, 13, "T - Tones, change type 90/99 and DATAID Options."},
+    {15, 13, "O - Options, Change Radio global options."},
+    {17, 13, "Press any key to continue..."},
+};
+
+constexpr HelpLine kToneLines[] = {
+    {8, 33, "- HELP -"},
+    {10, 13, "Enter the desired CTCSS tone or Digital Call Guard"},
+    {11, 13, "code. For DCG enter a D into the tenths place."},
+    {12, 13, "You must use only the tones and codes listed in the"},
+    {13, 13, "Appendix of the Users Guide. "},
+    {15, 13, "Press any key to continue"},
+};
+
+constexpr HelpLine kCctSteLines[] = {
+    {8, 33, "- HELP -"},
+    {10, 13, "For CCT answer Y to enable the Carrier Control Timer"},
+    {11, 13, "for 3 minutes, or a single number from 1 to 7 minutes"},
+    {12, 13, "or enter N to disable."},
+    {14, 13, "For STE answer Y to enable Squelch Tail Eliminator or"},
+    {15, 13, "N to disable."},
+    {17, 13, "Press any key to continue"},
+};
+
+constexpr HelpBox kFrequencyHelp{8, 73, 8, 18, kFrequencyLines};
+constexpr HelpBox kKeyHelp{11, 71, 8, 19, kKeyLines};
+constexpr HelpBox kToneHelp{11, 66, 8, 17, kToneLines};
+constexpr HelpBox kCctSteHelp{11, 67, 8, 19, kCctSteLines};
+
+// Any key closes the box, Alt held alone included, and is not passed on.
+// The BIOS cursor is left where the caller had it.
+void show_help(MmRun& run, const HelpBox& box) {
+  screen::Screen& s = run.scr;
+  screen::scr_shadow_window(s, box.col_l, box.col_r, box.row_t, box.row_b, s.colours.popup,
+                            screen::WIN_OPEN, screen::SLOT_POPUP);
+  for (const HelpLine& line : box.lines) screen::scr_put_string(s, line.row, line.col, line.text);
+  (void)screen::scr_get_key(s);
+  screen::scr_shadow_window(s, box.col_l, box.col_r, box.row_t, box.row_b, s.colours.popup,
+                            screen::WIN_CLOSE, screen::SLOT_POPUP);
+}
+
+}  // namespace
+
+void help_keys(MmRun& run) { show_help(run, kKeyHelp); }
+void help_frequency(MmRun& run) { show_help(run, kFrequencyHelp); }
+void help_tones(MmRun& run) { show_help(run, kToneHelp); }
+void help_cct_ste(MmRun& run) { show_help(run, kCctSteHelp); }
+
+}  // namespace multimode
