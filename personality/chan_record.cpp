@@ -1,0 +1,90 @@
+// The record encoder of the row-per-channel models.
+#include "personality/chan_record.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace personality {
+namespace {
+
+constexpr std::uint32_t kWordExt = 0x10000;  // word bit 16: beyond the four nibbles
+constexpr std::uint32_t kBit6 = 0x40;
+constexpr std::uint8_t kTxExtFlag = 8;      // nibble 9 bit 3
+constexpr std::uint8_t kTx800Bit6Flag = 4;  // nibble 9 bit 2 (800 MHz form)
+constexpr std::uint8_t kRx800Bit6Code = 4;  // added to the step code (800 MHz form)
+constexpr std::uint16_t kTableCode118 = 0x98;
+
+constexpr std::uint8_t nib(unsigned v) {
+  return static_cast<std::uint8_t>(v & 0xF);
+}
+
+// Bit 8 of a 9-bit tone code goes to bit 0 of its flag nibble.
+constexpr std::uint8_t flag_nibble(std::uint16_t code, RangeCode range, std::uint16_t dcg) {
+  return nib(((code >> 8) & 1) | range | dcg);
+}
+
+void put_tone(ChannelRecord& rec, int first, std::uint16_t code) {
+  rec[first] = nib(code >> 4);
+  rec[first + 1] = nib(code);
+}
+
+// A band the model does not have cannot come from a validated row; such a
+// record gets step code 0 and no extension rather than reading past a table.
+constexpr StepEntry kNoStep{0, 0, 0, 0, false};
+
+}  // namespace
+
+ChannelRecord chan_encode_record(const Model& model, const ChannelFields& ch) {
+  if (ch.rx_word == 0) return model.record->empty;
+
+  const BandRow* band = model.band(ch.band);
+  assert(band && "the commit passes one of the model's bands");
+  const StepEntry& step = band ? step_of(*band, ch.step_flags) : kNoStep;
+  const std::uint8_t cct = nib(ch.cct_code & model.cct->record_mask);
+
+  ChannelRecord rec{};
+  put_record_word(rec, RX_WORD_NIBBLE, ch.rx_word);
+  put_record_word(rec, TX_WORD_NIBBLE, ch.tx_word);
+  std::uint16_t rx_code = ch.rx_code;
+  std::uint16_t tx_code = ch.tx_code;
+
+  if (model.layout == RecordLayout::VestaS) {
+    // The radio knows 118.8 Hz by 01H only.
+    if (rx_code == kTableCode118) rx_code = 0x01;
+    if (tx_code == kTableCode118) tx_code = 0x01;
+    rec[0] = nib(ch.flag_nibble);
+    rec[1] = ch.rx_word >= kWordExt ? step.code_rx_ext : step.code;
+    rec[8] = cct;
+    rec[9] = step.tx_ext && ch.tx_word >= kWordExt ? kTxExtFlag : 0;
+  } else {
+    const RangeCode rx_range = model.fixed_range.value_or(ch.rx_range);
+    const RangeCode tx_range = model.fixed_range.value_or(ch.tx_range);
+    rec[0] = flag_nibble(rx_code, rx_range, ch.rx_dcg);
+    rec[8] = flag_nibble(tx_code, tx_range, ch.tx_dcg);
+    if (model.word_form == WordForm::Wide800) {
+      // No gap: bit 6 of each number is a word bit, kept in a flag instead,
+      // and the word's bit-6 place holds the STE flag or nothing.
+      rec[1] = nib(step.code + ((ch.rx_word & kBit6) ? kRx800Bit6Code : 0));
+      rec[5] = nib(((ch.rx_word >> 4) & 0xB) | ch.ste_off);
+      rec[9] = nib((ch.tx_word >= kWordExt ? kTxExtFlag : 0) +
+                   ((ch.tx_word & kBit6) ? kTx800Bit6Flag : 0) + cct);
+      rec[13] = nib((ch.tx_word >> 4) & 0xB);
+    } else {
+      rec[1] = ch.rx_word >= kWordExt ? step.code_rx_ext : step.code;
+      rec[5] = nib(rec[5] | ch.ste_off);
+      rec[9] = nib((step.tx_ext && ch.tx_word >= kWordExt ? kTxExtFlag : 0) + cct);
+      rec[13] = nib(rec[13] | ch.tx_half_step);
+    }
+  }
+  put_tone(rec, 6, rx_code);
+  put_tone(rec, 14, tx_code);
+
+  if (ch.tx_word == 0) std::copy(model.record->no_tx.begin(), model.record->no_tx.end(), &rec[10]);
+  return rec;
+}
+
+void chan_store_record(PersonalityImage& img, int page, int channel, const ChannelRecord& rec) {
+  std::copy(rec.begin(), rec.end(), img.record(page, record_of_channel(channel)));
+}
+
+}  // namespace personality

@@ -1,0 +1,127 @@
+// The data of one radio model family, in the shape of its tables: bands with
+// their IF offsets and step codes, the word form and record layout, the tone
+// method, the CCT coding and the empty-record patterns.  Shared routines
+// (chan_record, ctcss, the page codecs) read these rows; none of them
+// repeats itself per model.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "personality/freq.h"
+#include "personality/mm_image.h"
+
+namespace personality {
+
+// How a frequency's synthesizer number N is kept in the record's words.
+enum class WordForm {
+  Gap,      // V = N + (N & ~3FH): a zero bit at bit 6, N bit 15 in a flag
+  Wide800,  // N itself; bit 6 and (transmit) bit 16 in flag nibbles
+};
+
+// Nibble layout of a ChannelRecord.
+enum class RecordLayout {
+  Common,  // tone-code bit 8, RangeCode and DCG flags in nibbles 0 and 8
+  VestaS,  // one flag nibble first, CCT code in nibble 8, table tone codes
+};
+
+// Which CTCSS codec the model's editors use.
+enum class ToneMethod { Computed, Table };
+
+enum class BandKind { Low, Vhf, Uhf, Band800 };
+
+// One channel step of a band and the step code the record keeps for it.
+struct StepEntry {
+  std::uint32_t step;        // 10 Hz units
+  StepFlags needs;           // the StepFlags bit both frequencies must carry; 0: no test
+  std::uint8_t code;         // step code, nibble 1
+  std::uint8_t code_rx_ext;  // step code when the receive word reaches 10000H
+  bool tx_ext;               // the transmit word may reach 10000H (nibble 9 bit 3)
+};
+
+// One band of a model, by its BandClass in the model's numbering.
+struct BandRow {
+  BandClass cls;
+  BandKind kind;
+  std::int32_t rx_offset;             // added to the receive frequency before the division
+  bool offset_by_if_choice;           // VHF of Vesta SX: 57.5 MHz for IF choice 1, else 45.0
+  StepEntry step;                     // the band's step (VHF: 5 kHz)
+  std::optional<StepEntry> alt_step;  // VHF: 6.25 kHz, when 5 kHz does not fit
+};
+
+// The receive IF offset of a band, signed, in 10 Hz units.
+constexpr std::int32_t rx_if_offset(const BandRow& b, int if_choice) {
+  if (b.offset_by_if_choice) return if_choice == 1 ? kIf57M5 : kIf45M0;
+  return b.rx_offset;
+}
+
+// The step a VHF channel uses is the 5 kHz one when its StepFlags carry
+// STEP_5KHZ, else the alternative; other bands have one step.
+constexpr const StepEntry& step_of(const BandRow& b, StepFlags flags) {
+  return (b.alt_step && !(flags & STEP_5KHZ)) ? *b.alt_step : b.step;
+}
+
+// Carrier-control time coding: what a grid answer becomes, which bits of the
+// code the record keeps, and what a stored code shows.
+struct CctForm {
+  std::array<std::uint8_t, 16> from_grid;  // cell value 0-15 -> CCT code
+  std::uint8_t record_mask;                // bits of the code kept in the record
+  std::array<std::uint8_t, 16> shown;      // stored code -> value shown (cct_decode)
+};
+
+// Answers N/0, 1, 2, 3/Y give 0, 2, 4, 6; other digits as typed.  The record
+// keeps three bits beside the transmit extension bit.
+inline constexpr CctForm kCctComputed{{0, 2, 4, 6, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                      0x7,
+                                      {0, 1, 1, 2, 2, 3, 3, 7, 0, 1, 1, 2, 2, 3, 3, 7}};
+// Answers 0-4 give 0, 3, 7, 11, 15 in a nibble of their own; other digits as
+// typed, and shown back as stored.
+inline constexpr CctForm kCctVestaS{{0, 3, 7, 11, 15, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                    0xF,
+                                    {0, 1, 2, 1, 4, 5, 6, 2, 8, 9, 10, 3, 12, 13, 14, 4}};
+// The digit as typed; the record keeps its two low bits.
+inline constexpr CctForm kCctAsRead800{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                       0x3,
+                                       {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3}};
+
+// What marks an empty channel and a channel without transmit frequency.
+struct RecordForm {
+  ChannelRecord empty;                // the whole record of an empty channel
+  std::array<std::uint8_t, 4> no_tx;  // nibbles 10-13 of a receive-only channel
+};
+inline constexpr RecordForm kRecordEmpty000F{{0, 0, 0, 0, 0, 0xF, 0, 0, 0, 0, 0, 0, 0, 0xF, 0, 0},
+                                             {0, 0, 0, 0xF}};
+inline constexpr RecordForm kRecordEmptyTrekr{
+    {0, 0xF, 0xF, 0xF, 0xF, 0xB, 0, 0, 0, 8, 0xF, 0xF, 0xF, 0xB, 0, 0}, {0xF, 0xF, 0xF, 0xB}};
+inline constexpr RecordForm kRecordEmptyTrekr800{
+    {0, 0xF, 0xF, 0xF, 0xF, 0xB, 0, 0, 0, 0xC, 0xF, 0xF, 0xF, 0xB, 0, 0}, {0xF, 0xF, 0xF, 0xB}};
+
+struct Model {
+  const char* name;
+  WordForm word_form;
+  RecordLayout layout;
+  ToneMethod tone_method;
+  std::span<const BandRow> bands;  // one row per band class the model has
+  const RecordForm* record;
+  const CctForm* cct;
+  // A model without a range classifier keeps this RangeCode in both flag
+  // nibbles of every record.
+  std::optional<RangeCode> fixed_range;
+  // (the band classifier's limits and range-code thresholds join here)
+
+  // The row of band class cls, or nullptr when the model has no such band.
+  constexpr const BandRow* band(BandClass cls) const {
+    for (const BandRow& b : bands)
+      if (b.cls == cls) return &b;
+    return nullptr;
+  }
+};
+
+// The value a stored CCT code shows (the record's bits of it only).
+constexpr std::uint8_t cct_decode(const CctForm& f, unsigned code) {
+  return f.shown[code & f.record_mask & 0xF];
+}
+
+}  // namespace personality

@@ -1,0 +1,14 @@
+// The radio model families of the editors, one module each.
+#pragma once
+
+#include "personality/models/model.h"
+
+namespace personality::models {
+
+const Model& vestas_wb();  // Vesta S Wideband: VHF 1, UHF 2, low band 3
+const Model& trekr();      // Trekr: VHF 1, UHF 2, low band 3
+const Model& vestas();     // Vesta S: low band 1, VHF 2, UHF 3
+const Model& trekr800();   // Trekr 800 MHz: 806-870 MHz as band 1
+const Model& vestasx();    // Vesta SX: VHF 1, UHF 2
+
+}  // namespace personality::models

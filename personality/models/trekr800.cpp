@@ -1,0 +1,24 @@
+// Trekr 800 MHz: one band, 806-870 MHz, 82.2 MHz IF below the receive
+// frequency, 12.5 kHz channel numbers kept without the gap bit.
+#include "personality/models/models.h"
+
+namespace personality::models {
+namespace {
+
+// The readers accept only multiples of 625, so there is no step test; the
+// step code becomes 5 when receive N has bit 6 set.
+constexpr BandRow kBands[] = {
+    {1, BandKind::Band800, -kIf82M2, false, {kStep12k5, 0, 1, 1, true}, std::nullopt},
+};
+
+constexpr Model kModel{
+    "Trekr 800 MHz", WordForm::Wide800,     RecordLayout::Common, ToneMethod::Computed,
+    kBands,          &kRecordEmptyTrekr800, &kCctAsRead800,       std::nullopt};
+
+}  // namespace
+
+const Model& trekr800() {
+  return kModel;
+}
+
+}  // namespace personality::models
