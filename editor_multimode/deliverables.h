@@ -7,9 +7,19 @@
 namespace multimode {
 
 struct Deliverable {
-  const char* name;  // program name, e.g. "edit990-trekr"
+  const char* name;         // program name, e.g. "edit990-trekr"
+  const char* usage_title;  // line 2 of the usage banner
   screen::FrameChars frame;
-  // (further columns are added by the code that reads them)
+  personality::ChannelRecord new_record;  // every record of a new personality
+  bool number_modes_zero_first;           // NumberModes becomes 0 when no page holds channels
+  bool has_global_signalling;             // "T" opens Global Signalling Defaults first
+  int hexdump_beeps;                      // bells after "X" has written HEX.PRG
 };
+
+extern const Deliverable kVestasWb;
+extern const Deliverable kTrekr;
+extern const Deliverable kVestas;
+extern const Deliverable kTrekr800;
+extern const Deliverable kVestasX;
 
 }  // namespace multimode

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace personality {
 
@@ -50,16 +52,50 @@ struct PersonalityImage {
   std::array<std::uint8_t, 192> reserved640{};     // 640H-6FFH
   std::array<std::uint8_t, 256> reserved700{};     // 700H-7FFH
 
-  // A 32-channel file stores per-mode sums at 600H-603H.  Until one of a
-  // mode's pages is committed, the mode's count is written back as it was
-  // read, so an untouched open-and-save keeps 600H-607H.
+  // A 32-channel file stores per-mode sums at 600H-603H (and 604H-607H are
+  // outside every mode).  The reader splits each sum into the per-page
+  // counts of the mode's two pages (channels 1-16 first) and keeps the file
+  // bytes here: while the image is still in 32-channel mode, a mode none of
+  // whose pages has been committed is written back with its byte as read,
+  // and 604H-607H are written as read, so an untouched open-and-save keeps
+  // 600H-607H.
   std::array<std::uint8_t, 8> counts_as_read{};
-  std::array<bool, 8> page_committed{};
+  bool counts_read_as_32 = false;     // the file was read with 32 channels per mode
+  std::array<bool, 8> page_committed{};  // set once a commit of the page succeeded
 
   bool has_32_channels() const { return radio_flags & RADIO_32_CHANNELS; }
   std::uint8_t* record(int page, int r) { return &nibbles[256 * page + 16 * r]; }
   const std::uint8_t* record(int page, int r) const { return &nibbles[256 * page + 16 * r]; }
 };
+
+// The 2048 file bytes of the image, in PROM address order.
+std::string img_pack(const PersonalityImage& img);
+// Fills a zero image from file bytes: bytes a short file lacks read as 0,
+// bytes past 2048 are ignored.
+void img_unpack(PersonalityImage& img, std::string_view file_bytes);
+
+// Reads the personality file into a zero image.  Ends the program with
+// EXIT_ERROR when the file cannot be opened or read.
+void img_read_file(PersonalityImage& img, const std::string& path);
+// Writes the whole image to TEMP.PRG in the current directory, whole or not
+// at all.  Ends the program with EXIT_ERROR when that fails; an earlier
+// TEMP.PRG is then left as it was.
+void img_write_temp(const PersonalityImage& img);
+
+// Records that page p has been committed: from now on its count is the one
+// its commit counted.
+inline void img_mark_committed(PersonalityImage& img, int page) { img.page_committed[page] = true; }
+
+// Fills a zero image with the defaults of a new personality, every record
+// set to the deliverable's pattern.  For each page 0-7 it calls
+// draw_frame(page), which draws the grid frame for that page and returns the
+// mode it stands for; the mode's tables are then set.
+void defaults_new_personality(PersonalityImage& img, const ChannelRecord& pattern,
+                              const std::function<int(int page)>& draw_frame);
+
+// NumberModes := the 1-based number of the highest page that holds
+// channels.  With none, it keeps its value, or becomes 0 when zero_first.
+void number_modes_recount(PersonalityImage& img, bool zero_first);
 
 // Record index of screen channel c (1-16): line 16 is record 15, line c is
 // record 15 - c otherwise.

@@ -1,0 +1,63 @@
+#include "editor_multimode/deliverables.h"
+
+namespace multimode {
+
+namespace {
+constexpr personality::ChannelRecord kVestaEmpty{0, 0, 0, 0, 0, 0xF, 0, 0,
+                                                 0, 0, 0, 0, 0, 0xF, 0, 0};
+constexpr personality::ChannelRecord kTrekrEmpty{0, 0xF, 0xF, 0xF, 0xF, 0xB, 0, 0,
+                                                 0, 8, 0xF, 0xF, 0xF, 0xB, 0, 0};
+}  // namespace
+
+const Deliverable kVestasWb{
+    .name = "edit990-vestas-wb",
+    .usage_title = "950/990 Control / Vesta S Wideband Personality Code Editor Revision 5.2",
+    .frame = screen::kFrameDoubleHorizontal,
+    .new_record = kVestaEmpty,
+    .number_modes_zero_first = false,
+    .has_global_signalling = true,
+    .hexdump_beeps = 1,
+};
+
+const Deliverable kTrekr{
+    .name = "edit990-trekr",
+    .usage_title = "950 / 990 Control / Trekr Personality Code Editor Revision 5.2",
+    .frame = screen::kFrameSingle,
+    .new_record = kTrekrEmpty,
+    .number_modes_zero_first = false,
+    .has_global_signalling = true,
+    .hexdump_beeps = 1,
+};
+
+const Deliverable kVestas{
+    .name = "edit990-vestas",
+    .usage_title = "950 / 990 Control / Vesta S Personality Code Editor Revision 5.2",
+    .frame = screen::kFrameSingle,
+    .new_record = kVestaEmpty,
+    .number_modes_zero_first = false,
+    .has_global_signalling = true,
+    .hexdump_beeps = 1,
+};
+
+// The texts and flow of edit990-trekr; only the model data differs.
+const Deliverable kTrekr800{
+    .name = "edit990-trekr800",
+    .usage_title = "950 / 990 Control / Trekr Personality Code Editor Revision 5.2",
+    .frame = screen::kFrameSingle,
+    .new_record = kTrekrEmpty,
+    .number_modes_zero_first = false,
+    .has_global_signalling = true,
+    .hexdump_beeps = 1,
+};
+
+const Deliverable kVestasX{
+    .name = "edit990-vestasx",
+    .usage_title = "950 / 990 Control / Vesta SX Personality Code Editor Revision 5.1",
+    .frame = screen::kFrameSingle,
+    .new_record = kVestaEmpty,
+    .number_modes_zero_first = true,
+    .has_global_signalling = false,
+    .hexdump_beeps = 3,
+};
+
+}  // namespace multimode

@@ -1,0 +1,108 @@
+#include "editor_multimode/main.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "editor_multimode/grid.h"
+#include "editor_multimode/page.h"
+#include "editor_multimode/print.h"
+#include "editor_multimode/screens.h"
+#include "personality/colours.h"
+#include "platform/exit.h"
+
+namespace multimode {
+
+namespace {
+
+void usage(const Deliverable& d) {
+  std::puts("Orvane Radio Communications : V.E. Zavozi Ruzidorave");
+  std::puts(d.usage_title);
+  std::puts("Copyright Orvane Radio Communications");
+  std::puts("For service contact your Orvane Radio Communications dealer");
+  std::fflush(stdout);
+}
+
+// Edits the page until its commit succeeds; only Q in the grid ends editing
+// otherwise (and the program with it).
+void edit_page(MmRun& run) {
+  run.data.grid_cursor = {personality::GRID_FIRST_ROW, COL_TX_FREQ};
+  show_prompt(run, kPromptEditing);
+  do {
+    grid_edit(run);
+  } while (page_commit(run) != 0);
+  personality::img_mark_committed(run.img, run.current_page);
+}
+
+[[noreturn]] void leave(MmRun& run) {
+  screen::scr_park_cursor(run.scr);
+  personality::number_modes_recount(run.img, run.d.number_modes_zero_first);
+  personality::img_write_temp(run.img);
+  platform::program_exit(platform::EXIT_SAVED);
+}
+
+[[noreturn]] void main_loop(MmRun& run) {
+  for (;;) {
+    show_prompt(run, kPromptResting);
+    MenuResult result;
+    // A successful edit goes back to the frame and the menu; the grid keeps
+    // what was typed.
+    do {
+      grid_draw_frame(run);
+      result = menu_select_command(run);
+      if (result == MENU_EDIT) edit_page(run);
+    } while (result == MENU_EDIT);
+
+    switch (result) {
+      case MENU_PAGE_CHANGED:
+        grid_blank_fields(run);
+        page_decode(run, OUTPUT_GRID);
+        break;
+      case MENU_QUIT:
+        platform::program_exit(platform::EXIT_NOT_SAVED);
+      default:
+        leave(run);
+    }
+  }
+}
+
+}  // namespace
+
+void editor_main(platform::Machine& pc, const Deliverable& d,
+                 const std::vector<std::string>& args) {
+  if (args.size() != 2) {
+    usage(d);
+    platform::program_exit(platform::EXIT_ERROR);
+  }
+  auto owned = std::make_unique<MmRun>(pc, d);
+  MmRun& run = *owned;
+  personality::defaults_read_colours(run.scr);
+  run.personality_path = args[0];
+  // Only the first character of the operation counts; an empty one is
+  // "any other letter".
+  const char op = args[1].empty() ? '\0' : args[1][0];
+
+  if (op != '3') {
+    screen::scr_window(run.scr, 1, 78, 4, 23, run.scr.colours.main_window, screen::WIN_OPEN,
+                       screen::SLOT_MAIN);
+  }
+  if (op == '1') personality::img_read_file(run.img, run.personality_path);
+  if (op != '3') {
+    grid_draw_frame(run);
+    run.current_page = 0;
+    grid_blank_fields(run);
+  }
+  if (op == '1') page_decode(run, OUTPUT_GRID);
+  if (op == '3') print_personality(run);
+  if (op == '2') {
+    personality::defaults_new_personality(run.img, d.new_record, [&run](int page) {
+      run.current_page = page;
+      grid_draw_frame(run);
+      return run.current_mode;
+    });
+    run.current_page = 0;
+    opts_edit_radio_defaults(run);
+  }
+  main_loop(run);
+}
+
+}  // namespace multimode

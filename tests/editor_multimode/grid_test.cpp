@@ -1,0 +1,263 @@
+// The channel grid: column steppers, key loop navigation, typing, copy-down,
+// help dispatch, blanking and the frame with its mode line.
+#include <gtest/gtest.h>
+
+#include "editor_multimode/deliverables.h"
+#include "editor_multimode/grid.h"
+#include "platform/exit.h"
+#include "platform/scripted.h"
+
+namespace {
+
+using multimode::grid_next_column;
+using multimode::grid_prev_column;
+using personality::GridCursor;
+using platform::ScriptedMachine;
+
+TEST(GridColumns, StepOverThePointsAndBetweenFields) {
+  // Every edit column of a row, in order; the steppers walk it both ways
+  // and wrap from STE to Tx frequency.
+  const int cols[] = {8,  9,  10, 12, 13, 14, 15, 22, 23, 24, 26, 27,
+                      28, 29, 36, 37, 38, 40, 49, 50, 51, 53, 62, 70};
+  constexpr int n = sizeof cols / sizeof cols[0];
+  for (int i = 0; i < n; ++i) {
+    EXPECT_EQ(grid_next_column(cols[i]), cols[(i + 1) % n]) << "next of " << cols[i];
+    EXPECT_EQ(grid_prev_column(cols[(i + 1) % n]), cols[i]) << "previous of " << cols[(i + 1) % n];
+  }
+  EXPECT_EQ(grid_next_column(30), 31);  // outside the table: by one
+  EXPECT_EQ(grid_prev_column(30), 29);
+}
+
+struct Nav {
+  int row, col;
+  const char* keys;
+  int want_row, want_col;
+};
+
+// One table of (start, key, expected cursor).
+const Nav kNavigation[] = {
+    {6, 8, "Right", 6, 9},
+    {6, 10, "Right", 6, 12},
+    {6, 70, "Right", 7, 8},
+    {21, 70, "Right", 21, 8},  // Right stops at the last row
+    {21, 70, "M", 21, 8},      // typed M is Right
+    {6, 15, "Left", 6, 14},
+    {6, 12, "Left", 6, 10},
+    {6, 8, "BS", 6, 70},       // Backspace at column 8: same row
+    {9, 22, "K", 9, 15},       // typed K is Left
+    {6, 40, "Up", 6, 40},      // Up stops at row 6
+    {12, 40, "Up", 11, 40},
+    {7, 29, "H", 6, 29},       // typed H is Up
+    {21, 13, "Down", 6, 13},   // Down wraps
+    {10, 13, "P", 11, 13},     // typed P is Down
+    {14, 53, "Home", 6, 8},
+    {14, 53, "G", 6, 8},
+    {11, 27, "Enter", 12, 8},
+    {21, 27, "Enter", 6, 8},
+    {6, 9, "Tab", 6, 22},
+    {6, 29, "Tab", 6, 36},
+    {6, 40, "Tab", 6, 49},
+    {6, 49, "Tab", 6, 62},
+    {6, 51, "Tab", 6, 62},
+    {6, 53, "Tab", 6, 62},
+    {6, 62, "Tab", 6, 70},
+    {6, 70, "Tab", 7, 8},
+    {21, 70, "Tab", 6, 8},
+    {6, 8, "1", 6, 9},
+    {6, 10, "5", 6, 12},
+    {8, 70, "Y", 9, 8},
+    {21, 70, "n", 6, 8},       // typing at the last cell wraps to the first
+    {6, 8, "Ins", 6, 9},       // Insert's scan code is "R": written as character 0
+    {6, 8, "PgDn", 6, 8},      // scan code "Q" with ASCII 0: nothing
+    {6, 8, "q", 6, 8},
+    {6, 8, "F3", 6, 8},
+    {6, 8, "x", 6, 8},
+    {6, 8, "Alt", 6, 8},
+    {10, 9, "Right Right Down Down Left", 12, 10},
+};
+
+TEST(GridEdit, NavigationTable) {
+  for (const Nav& n : kNavigation) {
+    ScriptedMachine pc;
+    screen::Screen s(pc);
+    GridCursor c{n.row, n.col};
+    pc.push_keys(platform::keys(std::string(n.keys) + " Esc"));
+    multimode::grid_edit(s, c, nullptr);
+    EXPECT_EQ(c.row, n.want_row) << n.keys << " from " << n.row << "," << n.col;
+    EXPECT_EQ(c.col, n.want_col) << n.keys << " from " << n.row << "," << n.col;
+    EXPECT_EQ(pc.cursor_row(), n.want_row) << n.keys;
+    EXPECT_EQ(pc.cursor_col(), n.want_col) << n.keys;
+  }
+}
+
+TEST(GridEdit, F1EndsTheLoopLikeEscape) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  GridCursor c{6, 8};
+  pc.push_keys(platform::keys("Right F1 Right"));
+  multimode::grid_edit(s, c, nullptr);
+  EXPECT_EQ(c.col, 9);
+  EXPECT_EQ(pc.keys_left(), 1u);
+}
+
+TEST(GridEdit, TypedCharactersAreWrittenAsTyped) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  GridCursor c{6, 8};
+  // Tx 146.5200, Rx 146.5200, Tx tone 023D, Rx tone 100.0, CCT N, STE y
+  pc.push_keys(platform::keys("1465200 1465200 023D 1000 N y Esc"));
+  multimode::grid_edit(s, c, nullptr);
+  EXPECT_EQ(pc.text_at(6, 8, 63),
+            "146 5200      146 5200      023 D        100 0        N       y");
+  EXPECT_EQ(c.row, 7);
+  EXPECT_EQ(c.col, 8);
+}
+
+TEST(GridEdit, AcceptsOnlyTheGridCharacters) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  for (int col = 8; col < 20; ++col) pc.set_cell(6, col, platform::make_cell('.', 0x1F));
+  GridCursor c{6, 8};
+  pc.push_keys(platform::keys("a b c Z z ! - Esc"));
+  multimode::grid_edit(s, c, nullptr);
+  EXPECT_EQ(pc.text_at(6, 8, 12), "............");
+  EXPECT_EQ(c.col, 8);
+}
+
+TEST(GridEdit, CapitalQEndsTheProgramWithStatus2) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  GridCursor c{9, 22};
+  pc.push_keys(platform::keys("Right Q Esc"));
+  try {
+    multimode::grid_edit(s, c, nullptr);
+    ADD_FAILURE() << "Q did not end the program";
+  } catch (const platform::ProgramExit& e) {
+    EXPECT_EQ(e.status, platform::EXIT_ERROR);
+  }
+  EXPECT_EQ(pc.keys_left(), 1u);
+}
+
+TEST(GridEdit, CopyDownFillsTheColumnBelow) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  pc.set_cell(9, 9, platform::make_cell('4', 0x1F));
+  pc.set_cell(15, 9, platform::make_cell('7', 0x1F));
+  GridCursor c{10, 9};
+  pc.push_keys(platform::keys("F2 Esc"));
+  multimode::grid_edit(s, c, nullptr);
+  for (int row = 10; row <= 21; ++row) EXPECT_EQ(pc.char_at(row, 9), '4') << row;
+  EXPECT_EQ(pc.char_at(9, 9), '4');
+  EXPECT_EQ(pc.char_at(22, 9), ' ');  // power-on blank below the grid stays
+  EXPECT_EQ(c.row, 10);
+  EXPECT_EQ(c.col, 10);
+}
+
+TEST(GridEdit, CopyDownAtColumn70StaysOnTheRow) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  pc.set_cell(19, 70, platform::make_cell('Y', 0x1F));
+  GridCursor c{20, 70};
+  pc.push_keys(platform::keys("< Esc"));  // typed "<" is F2
+  multimode::grid_edit(s, c, nullptr);
+  EXPECT_EQ(pc.char_at(20, 70), 'Y');
+  EXPECT_EQ(pc.char_at(21, 70), 'Y');
+  EXPECT_EQ(c.row, 20);
+  EXPECT_EQ(c.col, 8);
+}
+
+TEST(GridEdit, CopyDownOnRow6DoesNothing) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  pc.set_cell(5, 9, platform::make_cell('x', 0x1F));
+  GridCursor c{6, 9};
+  pc.push_keys(platform::keys("F2 Esc"));
+  multimode::grid_edit(s, c, nullptr);
+  EXPECT_EQ(pc.char_at(6, 9), ' ');
+  EXPECT_EQ(c.col, 9);
+}
+
+TEST(GridEdit, F5AsksForTheHelpOfTheColumn) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  GridCursor c{6, 70};
+  std::vector<int> asked;
+  pc.push_keys(platform::keys("F5 Tab F5 ? Esc"));
+  multimode::grid_edit(s, c, [&](int col) { asked.push_back(col); });
+  EXPECT_EQ(asked, (std::vector<int>{70, 8, 8}));
+  // Without a help routine F5 does nothing.
+  pc.push_keys(platform::keys("F5 Esc"));
+  multimode::grid_edit(s, c, nullptr);
+}
+
+TEST(GridHelp, DispatchByColumn) {
+  struct Case {
+    int col;
+    const char* want;
+  };
+  const Case cases[] = {{8, "freq"},  {15, "freq"},   {29, "freq"}, {30, "freq"},
+                        {31, ""},     {35, ""},       {36, "tone"}, {40, "tone"},
+                        {53, "tone"}, {54, ""},       {62, "cct"},  {70, "cct"},
+                        {79, "cct"},  {7, ""}};
+  for (const Case& c : cases) {
+    std::string got;
+    multimode::help_for_column(c.col, multimode::GridHelp{
+                                          .frequency = [&] { got = "freq"; },
+                                          .tones = [&] { got = "tone"; },
+                                          .cct_ste = [&] { got = "cct"; },
+                                      });
+    EXPECT_EQ(got, c.want) << c.col;
+  }
+}
+
+TEST(GridBlank, FieldsAndPoints) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  s.display_kind = 'C';
+  s.colours.grid_field = 0x1F;
+  for (int col = 0; col < 80; ++col) pc.set_cell(6, col, platform::make_cell('#', 0x17));
+  multimode::grid_blank_fields(s);
+  EXPECT_EQ(pc.screen_line(6),
+            "########   .    ######   .    ######   . ########   . ######## ####### #########");
+  for (int col : {8, 11, 15, 22, 29, 36, 40, 49, 53, 62, 70}) {
+    EXPECT_EQ(pc.attr_at(6, col), 0x1F) << col;
+    EXPECT_EQ(pc.attr_at(21, col), 0x1F) << col;
+  }
+  EXPECT_EQ(pc.attr_at(6, 7), 0x17);
+  EXPECT_EQ(pc.attr_at(6, 16), 0x17);
+  EXPECT_EQ(pc.char_at(6, 8), 0);
+  EXPECT_EQ(pc.char_at(21, 52), '.');
+}
+
+struct FrameCase {
+  std::uint8_t radio_flags;
+  int page;
+  const char* mode_line;
+  int mode;
+  const char* first, *last;  // channel numbers at rows 6 and 21
+};
+
+TEST(GridFrame, ModeLineAndChannelNumbers) {
+  const FrameCase cases[] = {
+      {0x00, 0, " Current Mode #1 ", 0, "1 ", "16"},
+      {0x00, 7, " Current Mode #8 ", 7, "1 ", "16"},
+      {0x01, 2, " Current Mode #2 ", 1, "1 ", "16"},
+      {0x01, 3, " Current Mode #2 ", 1, "17", "32"},
+      {0x01, 7, " Current Mode #4 ", 3, "17", "32"},
+  };
+  for (const FrameCase& c : cases) {
+    ScriptedMachine pc;
+    multimode::MmRun run(pc, multimode::kTrekr);
+    run.img.radio_flags = c.radio_flags;
+    run.current_page = c.page;
+    multimode::grid_draw_frame(run);
+    EXPECT_EQ(pc.text_at(4, 28, 17), c.mode_line) << c.page;
+    EXPECT_EQ(run.current_mode, c.mode) << c.page;
+    EXPECT_EQ(pc.text_at(6, 3, 2), c.first) << c.page;
+    EXPECT_EQ(pc.text_at(21, 3, 2), c.last) << c.page;
+    EXPECT_EQ(pc.text_at(5, 8, 64),
+              "Tx Freq.      Rx Freq.     Tx Tone      Rx Tone      cct     ste");
+  }
+}
+
+}  // namespace
