@@ -1,5 +1,7 @@
 #include "editor_multimode/deliverables.h"
 
+#include "personality/models/models.h"
+
 namespace multimode {
 
 namespace {
@@ -17,6 +19,8 @@ const Deliverable kVestasWb{
     .number_modes_zero_first = false,
     .has_global_signalling = true,
     .hexdump_beeps = 1,
+    .model = &personality::models::vestas_wb(),
+    .commit = {.clears_if_choice = false, .parks_first = true, .asks_bandsplit = false},
 };
 
 const Deliverable kTrekr{
@@ -27,6 +31,8 @@ const Deliverable kTrekr{
     .number_modes_zero_first = false,
     .has_global_signalling = true,
     .hexdump_beeps = 1,
+    .model = &personality::models::trekr(),
+    .commit = {.clears_if_choice = false, .parks_first = false, .asks_bandsplit = true},
 };
 
 const Deliverable kVestas{
@@ -37,6 +43,8 @@ const Deliverable kVestas{
     .number_modes_zero_first = false,
     .has_global_signalling = true,
     .hexdump_beeps = 1,
+    .model = &personality::models::vestas(),
+    .commit = {.clears_if_choice = false, .parks_first = true, .asks_bandsplit = false},
 };
 
 // The texts and flow of edit990-trekr; only the model data differs.
@@ -48,6 +56,8 @@ const Deliverable kTrekr800{
     .number_modes_zero_first = false,
     .has_global_signalling = true,
     .hexdump_beeps = 1,
+    .model = &personality::models::trekr800(),
+    .commit = {.clears_if_choice = false, .parks_first = false, .asks_bandsplit = false},
 };
 
 const Deliverable kVestasX{
@@ -58,6 +68,8 @@ const Deliverable kVestasX{
     .number_modes_zero_first = true,
     .has_global_signalling = false,
     .hexdump_beeps = 3,
+    .model = &personality::models::vestasx(),
+    .commit = {.clears_if_choice = true, .parks_first = true, .asks_bandsplit = false},
 };
 
 }  // namespace multimode

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "personality/mm_image.h"
+#include "personality/models/model.h"
+#include "personality/page_commit.h"
 #include "screen/screen.h"
 
 namespace multimode {
@@ -14,6 +16,8 @@ struct Deliverable {
   bool number_modes_zero_first;           // NumberModes becomes 0 when no page holds channels
   bool has_global_signalling;             // "T" opens Global Signalling Defaults first
   int hexdump_beeps;                      // bells after "X" has written HEX.PRG
+  const personality::Model* model;        // the radio model's codecs
+  personality::CommitForm commit;         // what its page commit differs in
 };
 
 extern const Deliverable kVestasWb;

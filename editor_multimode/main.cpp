@@ -6,6 +6,7 @@
 #include "editor_multimode/grid.h"
 #include "editor_multimode/page.h"
 #include "editor_multimode/print.h"
+#include "editor_multimode/questions.h"
 #include "editor_multimode/screens.h"
 #include "personality/colours.h"
 #include "platform/exit.h"
@@ -75,6 +76,7 @@ void editor_main(platform::Machine& pc, const Deliverable& d,
   }
   auto owned = std::make_unique<MmRun>(pc, d);
   MmRun& run = *owned;
+  questions_install(run);
   personality::defaults_read_colours(run.scr);
   run.personality_path = args[0];
   // Only the first character of the operation counts; an empty one is

@@ -69,22 +69,26 @@ struct CctForm {
   std::array<std::uint8_t, 16> from_grid;  // cell value 0-15 -> CCT code
   std::uint8_t record_mask;                // bits of the code kept in the record
   std::array<std::uint8_t, 16> shown;      // stored code -> value shown (cct_decode)
+  std::uint16_t storable;                  // bit v: the record keeps cell value v as typed
 };
 
 // Answers N/0, 1, 2, 3/Y give 0, 2, 4, 6; other digits as typed.  The record
 // keeps three bits beside the transmit extension bit.
 inline constexpr CctForm kCctComputed{{0, 2, 4, 6, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                                       0x7,
-                                      {0, 1, 1, 2, 2, 3, 3, 7, 0, 1, 1, 2, 2, 3, 3, 7}};
+                                      {0, 1, 1, 2, 2, 3, 3, 7, 0, 1, 1, 2, 2, 3, 3, 7},
+    0x00FF};  // 0-7: codes 8 and up would spill into the extension bit
 // Answers 0-4 give 0, 3, 7, 11, 15 in a nibble of their own; other digits as
 // typed, and shown back as stored.
 inline constexpr CctForm kCctVestaS{{0, 3, 7, 11, 15, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                                     0xF,
-                                    {0, 1, 2, 1, 4, 5, 6, 2, 8, 9, 10, 3, 12, 13, 14, 4}};
+                                    {0, 1, 2, 1, 4, 5, 6, 2, 8, 9, 10, 3, 12, 13, 14, 4},
+    0x001F};  // 0-4: a typed 7 would read back as 2, 5 and up as no answer
 // The digit as typed; the record keeps its two low bits.
 inline constexpr CctForm kCctAsRead800{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                                        0x3,
-                                       {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3}};
+                                       {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3},
+    0x000F};  // 0-3: the record keeps two bits
 
 // What marks an empty channel and a channel without transmit frequency.
 struct RecordForm {
@@ -98,6 +102,59 @@ inline constexpr RecordForm kRecordEmptyTrekr{
 inline constexpr RecordForm kRecordEmptyTrekr800{
     {0, 0xF, 0xF, 0xF, 0xF, 0xB, 0, 0, 0, 0xC, 0xF, 0xF, 0xF, 0xB, 0, 0}, {0xF, 0xF, 0xF, 0xB}};
 
+// --- band classifier ---
+
+// Frequencies low-high (inclusive) are of class cls.
+struct BandLimit {
+  BandClass cls;
+  FreqValue low, high;
+};
+// A RangeCode threshold: frequencies from `from` up take `code`, up to the
+// next threshold reached.
+struct RangeStep {
+  FreqValue from;
+  RangeCode code;
+};
+// Which answer picks the first part of a range table.
+enum class RangeChoice { None, Bandsplit, RadioIf };
+struct RangeForm {
+  RangeChoice choice;
+  std::array<std::span<const RangeStep>, 3> by_answer;  // answer 0, 1, 2: searched first
+  std::span<const RangeStep> common;                    // then these, whatever the answer
+};
+struct BandForm {
+  std::span<const BandLimit> limits;  // in the model's class numbering
+  BandClass outside;                  // any other non-empty frequency
+  FreqValue if_question_low, if_question_high;  // the radio-IF question comes first; 0: none
+  const RangeForm* range;                       // nullptr: no range classifier
+};
+
+// --- decoder ---
+
+// How the decoder gets bit 15 of a receive number that the record lacks.
+enum class RxExt {
+  None,           // the number is read as stored
+  Always,         // the step code stands for the bit
+  BelowBandEdge,  // set when the stored number lies below that of the band's low edge
+};
+constexpr int kAnyStepCode = -1;
+// How a record of one step code reads back: receive = N x rx_step + rx_add
+// (the band's receive IF offset undone), transmit = N x tx_step.
+struct DecodeStep {
+  int code;  // step code (nibble 1), or kAnyStepCode
+  std::uint32_t rx_step;
+  RxExt rx_ext;
+  std::int32_t rx_add;
+  bool rx_add_by_if_choice;  // minus the IF of the radio-IF answer instead; asks first
+  std::uint32_t tx_step;
+  bool tx_ext;               // nibble 9 bit 3 is transmit N bit 15
+  FreqValue edge;            // BelowBandEdge: the band's lowest frequency
+  // A code that low band and VHF share: N x rx_step below `low_below` is a
+  // low-band number and takes low_add instead.
+  FreqValue low_below;
+  std::int32_t low_add;
+};
+
 struct Model {
   const char* name;
   WordForm word_form;
@@ -109,7 +166,8 @@ struct Model {
   // A model without a range classifier keeps this RangeCode in both flag
   // nibbles of every record.
   std::optional<RangeCode> fixed_range;
-  // (the band classifier's limits and range-code thresholds join here)
+  const BandForm* band_form;
+  std::span<const DecodeStep> decode;
 
   // The row of band class cls, or nullptr when the model has no such band.
   constexpr const BandRow* band(BandClass cls) const {

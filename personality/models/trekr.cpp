@@ -17,8 +17,34 @@ constexpr BandRow kBands[] = {
     {3, BandKind::Low, +kIf20M8, false, {kStep5k, STEP_5KHZ, 2, 2, false}, std::nullopt},
 };
 
+constexpr BandLimit kLimits[] = {
+    {1, 13'600'000, 17'400'000},
+    {2, 40'302'500, 51'200'000},
+    {3, 2'696'500, 7'500'000},
+};
+// Low band by the bandsplit answer (none before it is given), then the rest.
+constexpr RangeStep kLowSplit1[] = {
+    {2'696'500, 0}, {2'900'000, 0}, {3'200'000, 2}, {3'500'000, 4}, {3'850'000, 6}};
+constexpr RangeStep kLowSplit2[] = {{3'500'000, 0}, {3'850'000, 2}, {4'200'000, 4}, {4'600'000, 6}};
+constexpr RangeStep kVhfUhf[] = {
+    {13'600'000, 0}, {14'000'000, 2}, {14'400'000, 4}, {14'850'000, 6}, {15'300'000, 0},
+    {15'550'000, 2}, {16'150'000, 4}, {16'750'000, 6}, {40'300'000, 0}, {41'200'000, 2},
+    {42'100'000, 4}, {43'000'000, 6}, {44'000'000, 0}, {44'700'000, 2}, {45'500'000, 4},
+    {46'200'000, 6}, {47'000'000, 0}, {48'000'000, 2}, {49'050'000, 4}, {50'100'000, 6},
+};
+constexpr RangeForm kRange{RangeChoice::Bandsplit, {{{}, kLowSplit1, kLowSplit2}}, kVhfUhf};
+constexpr BandForm kBandForm{kLimits, BAND_INVALID, 0, 0, &kRange};
+
+constexpr DecodeStep kDecode[] = {
+    {10, kStep5k, RxExt::Always, -kIf82M2, false, kStep5k, true, 0, 0, 0},
+    {11, kStep6k25, RxExt::Always, -kIf82M2, false, kStep6k25, false, 0, 0, 0},
+    {1, kStep12k5, RxExt::None, +kIf82M2, false, kStep12k5, true, 0, 0, 0},
+    {9, kStep12k5, RxExt::Always, +kIf82M2, false, kStep12k5, true, 0, 0, 0},
+    {2, kStep5k, RxExt::None, -kIf20M8, false, kStep5k, false, 0, 0, 0},
+};
+
 constexpr Model kModel{"Trekr", WordForm::Gap,      RecordLayout::Common, ToneMethod::Computed,
-                       kBands,  &kRecordEmptyTrekr, &kCctComputed,        std::nullopt};
+                       kBands,  &kRecordEmptyTrekr, &kCctComputed,        std::nullopt, &kBandForm, kDecode};
 
 }  // namespace
 

@@ -11,9 +11,20 @@ constexpr BandRow kBands[] = {
     {1, BandKind::Band800, -kIf82M2, false, {kStep12k5, 0, 1, 1, true}, std::nullopt},
 };
 
+constexpr BandLimit kLimits[] = {{1, 80'600'000, 87'000'000}};
+constexpr RangeStep kThresholds[] = {{80'600'000, 0}, {85'100'000, 6}};
+constexpr RangeForm kRange{RangeChoice::None, {}, kThresholds};
+constexpr BandForm kBandForm{kLimits, BAND_INVALID, 0, 0, &kRange};
+
+// Every step code reads back the same way; bit 6 and bit 16 of the numbers
+// come from the flag nibbles.
+constexpr DecodeStep kDecode[] = {
+    {kAnyStepCode, kStep12k5, RxExt::None, +kIf82M2, false, kStep12k5, false, 0, 0, 0},
+};
+
 constexpr Model kModel{
     "Trekr 800 MHz", WordForm::Wide800,     RecordLayout::Common, ToneMethod::Computed,
-    kBands,          &kRecordEmptyTrekr800, &kCctAsRead800,       std::nullopt};
+    kBands,          &kRecordEmptyTrekr800, &kCctAsRead800,       std::nullopt, &kBandForm, kDecode};
 
 }  // namespace
 

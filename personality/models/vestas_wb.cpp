@@ -16,9 +16,25 @@ constexpr BandRow kBands[] = {
     {3, BandKind::Low, +kIf10M7, false, {kStep5k, STEP_5KHZ, 2, 2, false}, std::nullopt},
 };
 
+// Classes as the bands above; outside them class 4.  No range classifier.
+constexpr BandLimit kLimits[] = {
+    {1, 13'600'000, 17'400'000},
+    {2, 40'302'500, 51'200'000},
+    {3, 2'696'500, 7'500'000},
+};
+constexpr BandForm kBandForm{kLimits, BAND_INVALID, 0, 0, nullptr};
+
+// Code 2 serves low band and VHF at 5 kHz: the number's value tells them apart.
+constexpr DecodeStep kDecode[] = {
+    {0, kStep12k5, RxExt::None, +kIf10M7, false, kStep12k5, true, 0, 0, 0},
+    {9, kStep12k5, RxExt::Always, +kIf10M7, false, kStep12k5, true, 0, 0, 0},
+    {3, kStep6k25, RxExt::None, +kIf10M7, false, kStep6k25, false, 0, 0, 0},
+    {2, kStep5k, RxExt::None, +kIf10M7, false, kStep5k, true, 0, 12'500'000, -kIf10M7},
+};
+
 constexpr Model kModel{"Vesta S Wideband",   WordForm::Gap, RecordLayout::Common,
                        ToneMethod::Computed, kBands,        &kRecordEmpty000F,
-                       &kCctComputed,        RangeCode{6}};
+                       &kCctComputed,        RangeCode{6}, &kBandForm, kDecode};
 
 }  // namespace
 

@@ -16,8 +16,34 @@ constexpr BandRow kBands[] = {
     {2, BandKind::Uhf, -kIf57M5, false, {kStep12k5, STEP_12_5KHZ, 0, 8, true}, std::nullopt},
 };
 
+// Every non-empty frequency that is not UHF is VHF-class; only 136-174 MHz
+// is a band the radio has, and it asks the radio-IF question first.
+constexpr BandLimit kLimits[] = {
+    {1, 13'600'000, 17'400'000},
+    {2, 40'302'500, 47'000'000},
+};
+// The 45.0 MHz radio (answer 2) has its own VHF table and nothing above it.
+constexpr RangeStep kIf45[] = {{13'600'000, 0}, {13'800'000, 2}, {14'200'000, 4}, {14'700'000, 6}};
+constexpr RangeStep kIf57[] = {
+    {13'600'000, 2}, {14'200'000, 4}, {14'700'000, 6}, {15'000'000, 0}, {15'500'000, 2},
+    {15'900'000, 4}, {16'600'000, 6}, {40'300'000, 0}, {40'800'000, 2}, {41'700'000, 4},
+    {42'600'000, 6}, {44'000'000, 0}, {44'600'000, 2}, {45'200'000, 4}, {46'000'000, 6},
+};
+constexpr RangeForm kRange{RangeChoice::RadioIf, {{kIf57, kIf57, kIf45}}, {}};
+constexpr BandForm kBandForm{kLimits, 1, 13'600'000, 17'400'000, &kRange};
+
+// Code 11 keeps no bit 15 of the receive number: the numbers of a 136-174 MHz
+// channel at either IF wrap below the number of the 136 MHz edge only when
+// the bit was set.
+constexpr DecodeStep kDecode[] = {
+    {10, kStep5k, RxExt::Always, 0, true, kStep5k, true, 0, 0, 0},
+    {11, kStep6k25, RxExt::BelowBandEdge, 0, true, kStep6k25, false, 13'600'000, 0, 0},
+    {0, kStep12k5, RxExt::None, +kIf57M5, false, kStep12k5, true, 0, 0, 0},
+    {8, kStep12k5, RxExt::Always, +kIf57M5, false, kStep12k5, true, 0, 0, 0},
+};
+
 constexpr Model kModel{"Vesta SX", WordForm::Gap,     RecordLayout::Common, ToneMethod::Computed,
-                       kBands,     &kRecordEmpty000F, &kCctComputed,        std::nullopt};
+                       kBands,     &kRecordEmpty000F, &kCctComputed,        std::nullopt, &kBandForm, kDecode};
 
 }  // namespace
 

@@ -1,0 +1,153 @@
+// The grid row readers of the row-per-channel models.
+#include "personality/grid_readers.h"
+
+#include "personality/dcg.h"
+#include "personality/messages.h"
+#include "screen/screen.h"
+
+namespace personality {
+namespace {
+
+constexpr std::uint16_t kCellY = 3;   // "Y", "y", "3"
+constexpr std::uint16_t kCellD = 13;  // "D", "d": a DCG code in the tenths cell
+
+constexpr int kTxFreqCells[] = {8, 9, 10, 12, 13, 14, 15};
+constexpr int kRxFreqCells[] = {22, 23, 24, 26, 27, 28, 29};
+constexpr FreqValue kFreqWeights[] = {10'000'000, 1'000'000, 100'000, 10'000, 1'000, 100, 10};
+
+struct ToneCells {
+  int first;   // three digit cells from here
+  int tenths;  // the tenths cell, past the fixed point
+};
+constexpr ToneCells kTxToneCells{36, 40};
+constexpr ToneCells kRxToneCells{49, 53};
+
+StepFlags step_flags_of(FreqValue f) {
+  StepFlags flags = 0;
+  if (f % kStep5k == 0) flags |= STEP_5KHZ;
+  if (f % kStep6k25 == 0) flags |= STEP_6_25KHZ;
+  if (f % kStep12k5 == 0) flags |= STEP_12_5KHZ;
+  return flags;
+}
+
+int read_freq(DataContext& ctx, const Codec& c, const int (&cells)[7], FreqValue& freq,
+              StepFlags& flags, int row) {
+  FreqValue f = 0;
+  for (int i = 0; i < 7; ++i) f += grid_read_cell(ctx, row, cells[i]) * kFreqWeights[i];
+  freq = f;
+  if (f == 0) return 0;
+  bool fits;
+  if (c.model.word_form == WordForm::Wide800) {
+    fits = f % kStep6k25 == 0;
+  } else {
+    flags = step_flags_of(f);
+    fits = flags != 0;
+  }
+  if (fits) return 0;
+  msg_channel_invalid(ctx, row, cells[0]);
+  return 1;
+}
+
+// The three digit cells as hundreds, tens and units of whatever they hold.
+std::uint16_t tone_digits(DataContext& ctx, const ToneCells& cells, int row) {
+  std::uint16_t t = 0;
+  for (int i = 0; i < 3; ++i) t = static_cast<std::uint16_t>(t * 10 + grid_read_cell(ctx, row, cells.first + i));
+  return t;
+}
+
+// One tone field.  The Tx side sets kind, the Rx side adds to it.
+int read_tone(DataContext& ctx, const Codec& c, const ToneCells& cells, bool tx,
+              std::uint16_t& tone, std::uint16_t& kind, int row, std::uint16_t& half) {
+  const int channel = row - 5;
+  const std::uint16_t digits = tone_digits(ctx, cells, row);
+  const std::uint16_t tenths = grid_read_cell(ctx, row, cells.tenths);
+  if (tx) kind = 0;
+  if (tenths == kCellD) {
+    // The three digits are the DCG code as a decimal number.
+    const DcgIndex code = dcg_encode(ctx, digits, channel, cells.first);
+    if (code == CODEC_ERROR) return 1;
+    tone = code;
+    kind = static_cast<std::uint16_t>(kind + (tx ? KIND_TX_DCG : KIND_RX_DCG));
+    return 0;
+  }
+  const bool computed = c.model.tone_method == ToneMethod::Computed;
+  if (tx)
+    kind = KIND_TX_CTCSS;
+  else if (computed)
+    kind = static_cast<std::uint16_t>(kind + KIND_RX_CTCSS_COMPUTED);
+  std::uint16_t code = 0;
+  if (computed) {
+    const ToneValue t = static_cast<ToneValue>(digits * 10 + tenths);
+    std::uint16_t scratch = 0;
+    if (t != 0)
+      code = ctcss_encode(ctx, tx ? CTCSS_TRANSMIT : 1, t, channel, cells.first,
+                          tx ? half : scratch);
+  } else if (digits != 0) {
+    // Whole hertz: the tenths cell is not a digit here.
+    code = ctcss_encode(ctx, c.ctcss, digits, channel, cells.first);
+  }
+  if (code == CODEC_ERROR) return 1;
+  tone = code;
+  return 0;
+}
+
+}  // namespace
+
+std::uint16_t grid_char_value(std::uint8_t ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  switch (ch) {
+    case 'R': case 'r': return 1;
+    case 'T': case 't': return 2;
+    case 'Y': case 'y': return 3;
+    default: return 0;  // "N", blanks and everything else
+  }
+}
+
+std::uint16_t grid_read_cell(DataContext& ctx, int row, int col) {
+  screen::scr_set_cursor(ctx.scr, row, col);
+  return grid_char_value(platform::cell_char(ctx.scr.pc.read_at_cursor()));
+}
+
+int grid_read_tx_freq(DataContext& ctx, const Codec& c, FreqValue& freq, StepFlags& flags,
+                      int row) {
+  return read_freq(ctx, c, kTxFreqCells, freq, flags, row);
+}
+
+int grid_read_rx_freq(DataContext& ctx, const Codec& c, FreqValue& freq, StepFlags& flags,
+                      int row) {
+  return read_freq(ctx, c, kRxFreqCells, freq, flags, row);
+}
+
+int grid_read_tx_tone(DataContext& ctx, const Codec& c, std::uint16_t& tone, std::uint16_t& kind,
+                      int row, std::uint16_t& half) {
+  return read_tone(ctx, c, kTxToneCells, true, tone, kind, row, half);
+}
+
+int grid_read_rx_tone(DataContext& ctx, const Codec& c, std::uint16_t& tone, std::uint16_t& kind,
+                      int row) {
+  std::uint16_t unused = 0;
+  return read_tone(ctx, c, kRxToneCells, false, tone, kind, row, unused);
+}
+
+void grid_read_cct(DataContext& ctx, const Codec& c, std::uint16_t& cct, int row) {
+  cct = c.model.cct->from_grid[grid_read_cell(ctx, row, COL_CCT) & 0xF];
+}
+
+bool grid_cct_storable(DataContext& ctx, const Codec& c, int row) {
+  return (c.model.cct->storable >> grid_read_cell(ctx, row, COL_CCT)) & 1;
+}
+
+void grid_read_ste(DataContext& ctx, const Codec& c, std::uint16_t& ste, std::uint16_t& kind,
+                   int row) {
+  const std::uint16_t v = grid_read_cell(ctx, row, COL_STE);
+  if (c.model.layout == RecordLayout::VestaS) {
+    if (v == kCellY) kind = static_cast<std::uint16_t>(kind + KIND_STE_ON_VESTAS);
+    ste = v;
+  } else {
+    ste = v == kCellY ? 0 : 4;
+  }
+}
+
+}  // namespace personality

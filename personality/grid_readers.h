@@ -1,0 +1,65 @@
+// Reading a grid row back from the screen, one field at a time: each reader
+// fetches its cells through the BIOS, turns them into a value and refuses
+// what the field alone shows to be wrong, with a validation message that
+// puts the grid cursor on the field.
+#pragma once
+
+#include <cstdint>
+
+#include "personality/context.h"
+#include "personality/ctcss.h"
+#include "personality/freq.h"
+#include "personality/models/model.h"
+
+namespace personality {
+
+// Grid columns of the fields a row reader reads.
+constexpr int COL_CCT = 62;
+constexpr int COL_STE = 70;
+
+// What a model's readers and codecs need besides the run: the model and the
+// CTCSS codec of the deliverable.
+struct Codec {
+  const Model& model;
+  const CtcssForm& ctcss;
+};
+
+// ToneKind, reader side (computed and Vesta S forms): the Tx reader sets it,
+// the Rx reader adds to it.
+constexpr std::uint16_t KIND_TX_CTCSS = 1;
+constexpr std::uint16_t KIND_TX_DCG = 4;
+constexpr std::uint16_t KIND_RX_CTCSS_COMPUTED = 3;  // Vesta S form adds nothing
+constexpr std::uint16_t KIND_RX_DCG = 2;
+constexpr std::uint16_t KIND_STE_ON_VESTAS = 8;
+
+// The value of a grid character: "0"-"9" 0-9, "A"-"F" 10-15 (either case),
+// "N" 0, "R" 1, "T" 2, "Y" 3 (either case), anything else 0.
+[[nodiscard]] std::uint16_t grid_char_value(std::uint8_t ch);
+// Puts the BIOS cursor on (row, col) and reads the character there.
+[[nodiscard]] std::uint16_t grid_read_cell(DataContext& ctx, int row, int col);
+
+// The frequency readers write the FreqValue (0: empty field) and, for a
+// non-empty field of a model with StepFlags, the steps it fits.  1 after a
+// message (the field fits no step), else 0.
+[[nodiscard]] int grid_read_tx_freq(DataContext& ctx, const Codec& c, FreqValue& freq,
+                                    StepFlags& flags, int row);
+[[nodiscard]] int grid_read_rx_freq(DataContext& ctx, const Codec& c, FreqValue& freq,
+                                    StepFlags& flags, int row);
+// The tone readers write the tone code (0: no tone) and the ToneKind; the Tx
+// reader of the computed form also the half-step flag.  1 after the encoder
+// has refused the tone with its message, else 0.
+[[nodiscard]] int grid_read_tx_tone(DataContext& ctx, const Codec& c, std::uint16_t& tone,
+                                    std::uint16_t& kind, int row, std::uint16_t& half);
+[[nodiscard]] int grid_read_rx_tone(DataContext& ctx, const Codec& c, std::uint16_t& tone,
+                                    std::uint16_t& kind, int row);
+// The CCT code of the model's form; every cell has one.
+void grid_read_cct(DataContext& ctx, const Codec& c, std::uint16_t& cct, int row);
+// Whether the CCT cell of the row holds a value the model's record keeps as
+// typed (reads the cell again).
+[[nodiscard]] bool grid_cct_storable(DataContext& ctx, const Codec& c, int row);
+// The STE value: computed form 0 for "Y" and 4 (STE off) otherwise; Vesta S
+// form the cell value, adding KIND_STE_ON_VESTAS to kind for "Y".
+void grid_read_ste(DataContext& ctx, const Codec& c, std::uint16_t& ste, std::uint16_t& kind,
+                   int row);
+
+}  // namespace personality

@@ -1,0 +1,195 @@
+// Page commit of the row-per-channel models.
+#include "personality/page_commit.h"
+
+#include <algorithm>
+
+#include "personality/band.h"
+#include "personality/chan_record.h"
+#include "personality/messages.h"
+#include "screen/screen.h"
+
+namespace personality {
+namespace {
+
+constexpr BandClass kLowBand = 3;  // the class that asks the bandsplit question
+constexpr ChannelRecord kClearedRecord{0, 0, 0, 0, 0, 0xF, 0, 0, 0, 0, 0, 0, 0, 0xF, 0, 0};
+constexpr int kRxWordNibble = 2;
+constexpr int kTxWordNibble = 10;
+
+// The record flags of a row's ToneKind, computed form: Tx 1 (CTCSS or none)
+// or 4 (DCG), plus Rx 3 or 2.
+struct ToneFlags {
+  std::uint16_t kind, rx_dcg, tx_dcg;
+};
+constexpr ToneFlags kComputedToneFlags[] = {
+    {3, 8, 0}, {4, 0, 0}, {6, 8, 8}, {7, 0, 8}};
+
+ToneFlags computed_tone_flags(std::uint16_t kind) {
+  for (const ToneFlags& f : kComputedToneFlags)
+    if (f.kind == kind) return f;
+  return {kind, 0, 0};
+}
+
+// Vesta S form: Tx 1 or 4, Rx + 0 or 2, STE Y + 8 give the flag nibble.
+std::uint16_t vestas_flag_nibble(std::uint16_t kind) {
+  return static_cast<std::uint16_t>(((kind & KIND_RX_DCG) ? 8 : 0) + ((kind & KIND_TX_DCG) ? 4 : 0) +
+                                    ((kind & KIND_STE_ON_VESTAS) ? 0 : 2));
+}
+
+bool same_nibbles(const ChannelRecord& rec, int first, const std::uint8_t* pattern) {
+  return std::equal(pattern, pattern + 4, rec.begin() + first);
+}
+
+// Unsigned 32-bit sum of a frequency and a signed offset.
+FreqValue offset_by(FreqValue f, std::int32_t offset) {
+  return static_cast<FreqValue>(f + static_cast<std::uint32_t>(offset));
+}
+
+// Gap form: a zero bit inserted at bit 6.
+std::uint32_t gap_word(std::uint32_t n) { return 2 * n - (n & 0x3F); }
+
+void clear_page(PersonalityImage& img, int page) {
+  for (int r = 0; r < kRecordsPerPage; ++r)
+    std::copy(kClearedRecord.begin(), kClearedRecord.end(), img.record(page, r));
+}
+
+// One grid row as the commit reads it.
+struct Row {
+  FreqValue tx = 0, rx = 0;
+  std::uint16_t tx_code = 0, rx_code = 0, kind = 0, half = 0, cct = 0, ste = 0;
+};
+
+// Values that carry over from one row to the next: a field left empty does
+// not overwrite them.
+struct Carried {
+  StepFlags tx_flags = 0, rx_flags = 0;
+  RangeCode tx_range = 0, rx_range = 0;
+};
+
+int refuse(DataContext& ctx, int row, int col) {
+  msg_channel_invalid(ctx, row, col);
+  return 1;
+}
+
+}  // namespace
+
+int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form, PersonalityImage& img,
+                int page) {
+  const Model& m = c.model;
+  img.channel_counts[page] = 0;
+  if (form.clears_if_choice) ctx.if_choice = 0;
+  if (form.parks_first) screen::scr_park_cursor(ctx.scr);
+  clear_page(img, page);
+
+  BandClass page_class = 0;
+  bool asked = false;
+  bool empty_row_seen = false;
+  Carried k;
+  for (int channel = 1; channel <= kRecordsPerPage; ++channel) {
+    const int row = channel + 5;
+    Row r;
+    BandClass R;
+    for (;;) {
+      r = Row{};
+      if (grid_read_tx_freq(ctx, c, r.tx, k.tx_flags, row)) return 1;
+      BandClass bT = freq_band_class(ctx, m, r.tx, k.tx_range);
+      R = page_class != 0 ? page_class : bT;
+      if (bT == BAND_EMPTY) bT = R;
+      if (bT == BAND_INVALID || (r.tx != 0 && !freq_in_model_band(m, r.tx)))
+        return refuse(ctx, row, COL_TX_FREQ);
+      if (bT != R) {
+        msg_out_of_band(ctx, row, COL_TX_FREQ);
+        return 1;
+      }
+      if (grid_read_rx_freq(ctx, c, r.rx, k.rx_flags, row)) return 1;
+      if (r.tx == 0) k.tx_flags = k.rx_flags;
+      BandClass bR = freq_band_class(ctx, m, r.rx, k.rx_range);
+      if (form.asks_bandsplit && !asked && bR == kLowBand) {
+        // The answer changes the row's range codes: read it again.
+        if (ctx.hooks.ask_bandsplit) ctx.hooks.ask_bandsplit();
+        asked = true;
+        continue;
+      }
+      if (bR == BAND_EMPTY) bR = R;
+      if (bR == BAND_INVALID || (r.rx != 0 && !freq_in_model_band(m, r.rx)))
+        return refuse(ctx, row, COL_RX_FREQ);
+      if (bR != R) {
+        msg_out_of_band(ctx, row, COL_RX_FREQ);
+        return 1;
+      }
+      break;
+    }
+
+    if (r.rx == 0) {
+      // A transmit frequency alone would be dropped.
+      if (r.tx != 0) return refuse(ctx, row, COL_RX_FREQ);
+      empty_row_seen = true;
+      chan_store_record(img, page, channel, chan_encode_record(m, ChannelFields{}));
+      page_class = R;
+      continue;
+    }
+    // The decoder stops at the first empty record: a channel behind one
+    // would be hidden, and lost at the next commit.
+    if (empty_row_seen) return refuse(ctx, row, COL_RX_FREQ);
+    ++img.channel_counts[page];
+
+    if (grid_read_tx_tone(ctx, c, r.tx_code, r.kind, row, r.half)) return 1;
+    if (grid_read_rx_tone(ctx, c, r.rx_code, r.kind, row)) return 1;
+    grid_read_ste(ctx, c, r.ste, r.kind, row);
+    grid_read_cct(ctx, c, r.cct, row);
+    if (!grid_cct_storable(ctx, c, row)) return refuse(ctx, row, COL_CCT);
+
+    const BandRow* band = m.band(R);
+    if (!band) return refuse(ctx, row, COL_TX_FREQ);
+    const StepEntry* step = &band->step;
+    if (step->needs != 0) {
+      if (k.tx_flags & k.rx_flags & band->step.needs) {
+        step = &band->step;
+      } else if (band->alt_step && (k.tx_flags & k.rx_flags & band->alt_step->needs)) {
+        step = &*band->alt_step;
+      } else {
+        return refuse(ctx, row, COL_TX_FREQ);
+      }
+      if (band->alt_step) k.tx_flags = k.rx_flags = step->needs;
+    }
+
+    const FreqValue rx_if = offset_by(r.rx, rx_if_offset(*band, ctx.if_choice));
+    ChannelFields f;
+    if (m.word_form == WordForm::Wide800) {
+      f.rx_word = (rx_if >> 1) / (step->step / 2);
+      f.tx_word = (r.tx >> 1) / (step->step / 2);
+    } else {
+      f.rx_word = gap_word(rx_if / step->step);
+      f.tx_word = gap_word(r.tx / step->step);
+    }
+    f.tx_code = r.tx_code;
+    f.rx_code = r.rx_code;
+    f.step_flags = k.tx_flags;
+    f.band = R;
+    f.cct_code = r.cct;
+    if (m.layout == RecordLayout::VestaS) {
+      f.flag_nibble = vestas_flag_nibble(r.kind);
+    } else {
+      const ToneFlags t = computed_tone_flags(r.kind);
+      f.rx_dcg = t.rx_dcg;
+      f.tx_dcg = t.tx_dcg;
+      f.ste_off = r.ste;
+      f.tx_range = k.tx_range;
+      f.rx_range = k.rx_range;
+      f.tx_half_step = r.half;
+    }
+    const ChannelRecord rec = chan_encode_record(m, f);
+    // Words that carry the empty-channel or the no-transmit marks would read
+    // back as nothing.
+    if (same_nibbles(rec, kRxWordNibble, m.record->empty.data() + kRxWordNibble))
+      return refuse(ctx, row, COL_RX_FREQ);
+    if (r.tx != 0 && same_nibbles(rec, kTxWordNibble, m.record->no_tx.data()))
+      return refuse(ctx, row, COL_TX_FREQ);
+    chan_store_record(img, page, channel, rec);
+    page_class = R;
+  }
+  if (!form.parks_first) screen::scr_park_cursor(ctx.scr);
+  return 0;
+}
+
+}  // namespace personality

@@ -1,0 +1,188 @@
+// Page decode and the grid row display of the row-per-channel models.
+#include "personality/page_decode.h"
+
+#include <algorithm>
+
+#include "personality/chan_record.h"
+#include "personality/dcg.h"
+#include "screen/screen.h"
+
+namespace personality {
+namespace {
+
+constexpr std::uint32_t kWordBit6 = 0x40;
+constexpr std::uint32_t kNumberBit15 = 0x8000;
+constexpr std::uint32_t kNumberBit16 = 0x10000;
+constexpr std::uint8_t kTxExtFlag = 8;      // nibble 9 bit 3
+constexpr std::uint8_t kTx800Bit6Flag = 4;  // nibble 9 bit 2
+constexpr std::uint8_t kRx800Bit6Code = 5;  // step code of a receive number with bit 6
+constexpr std::uint8_t kDcgFlag = 8;        // bit 3 of a flag nibble
+constexpr std::uint8_t kSteOffBit = 4;      // bit 2 of nibble 5
+// Vesta S flag nibble.
+constexpr std::uint8_t kVestaSRxDcg = 8;
+constexpr std::uint8_t kVestaSTxDcg = 4;
+constexpr std::uint8_t kVestaSSteOff = 2;
+
+constexpr int kFirstEmptyNibble = 2;  // nibbles 2-5 mark an empty record
+constexpr int kTxWordNibble = 10;     // nibbles 10-13 mark a receive-only channel
+
+bool nibbles_equal(const ChannelRecord& rec, int first, const std::uint8_t* pattern) {
+  return std::equal(pattern, pattern + 4, rec.begin() + first);
+}
+
+bool record_empty(const Model& m, const ChannelRecord& rec) {
+  return nibbles_equal(rec, kFirstEmptyNibble, m.record->empty.data() + kFirstEmptyNibble);
+}
+
+bool record_without_tx(const Model& m, const ChannelRecord& rec) {
+  return nibbles_equal(rec, kTxWordNibble, m.record->no_tx.data());
+}
+
+const DecodeStep* decode_step(const Model& m, int code) {
+  for (const DecodeStep& s : m.decode)
+    if (s.code == code || s.code == kAnyStepCode) return &s;
+  return nullptr;
+}
+
+std::int32_t vhf_if(const DataContext& ctx) { return ctx.if_choice == 1 ? kIf57M5 : kIf45M0; }
+
+FreqValue scaled(std::uint32_t n, std::uint32_t step, std::int32_t add) {
+  return static_cast<FreqValue>(static_cast<std::int64_t>(n) * step + add);
+}
+
+// Receive and transmit numbers as the words and flag nibbles hold them.
+struct Numbers {
+  std::uint32_t rx, tx;
+};
+
+Numbers record_numbers(const Model& m, const ChannelRecord& rec) {
+  const std::uint32_t rx_word = record_word(rec, RX_WORD_NIBBLE) & ~kWordBit6;
+  const std::uint32_t tx_word = record_word(rec, TX_WORD_NIBBLE) & ~kWordBit6;
+  if (m.word_form == WordForm::Wide800) {
+    Numbers n{rx_word, tx_word};
+    if (rec[1] == kRx800Bit6Code) n.rx += kWordBit6;
+    if (rec[9] & kTx800Bit6Flag) n.tx += kWordBit6;
+    if (rec[9] & kTxExtFlag) n.tx += kNumberBit16;
+    return n;
+  }
+  return {synth_number(rx_word), synth_number(tx_word)};
+}
+
+void decode_frequencies(DataContext& ctx, const Model& m, const ChannelRecord& rec,
+                        DecodedChannel& ch) {
+  Numbers n = record_numbers(m, rec);
+  const DecodeStep* s = decode_step(m, rec[1]);
+  if (!s) {
+    // A step code the model never writes: the bare numbers.
+    ch.rx = n.rx;
+    ch.tx = n.tx;
+    return;
+  }
+  std::int32_t add = s->rx_add;
+  if (s->rx_add_by_if_choice) {
+    if (ctx.hooks.ask_radio_if) ctx.hooks.ask_radio_if();
+    add = -vhf_if(ctx);
+  }
+  if (s->rx_ext == RxExt::Always) n.rx += kNumberBit15;
+  if (s->rx_ext == RxExt::BelowBandEdge &&
+      n.rx < static_cast<std::uint32_t>((s->edge - add) / s->rx_step))
+    n.rx += kNumberBit15;
+  if (s->low_below != 0 && n.rx * s->rx_step < s->low_below) add = s->low_add;
+  ch.rx = scaled(n.rx, s->rx_step, add);
+  if (m.word_form == WordForm::Gap && s->tx_ext && (rec[9] & kTxExtFlag)) n.tx += kNumberBit15;
+  ch.tx = scaled(n.tx, s->tx_step, 0);
+}
+
+ToneValue tone_of(bool dcg, unsigned code) {
+  return dcg ? dcg_decode(code & 0xFF) : ctcss_decode(static_cast<std::uint16_t>(code));
+}
+
+void decode_tones(const Codec& c, const ChannelRecord& rec, DecodedChannel& ch) {
+  const unsigned rx_byte = rec[6] * 16u + rec[7];
+  const unsigned tx_byte = rec[14] * 16u + rec[15];
+  bool rx_dcg, tx_dcg;
+  if (c.model.layout == RecordLayout::VestaS) {
+    rx_dcg = rec[0] & kVestaSRxDcg;
+    tx_dcg = rec[0] & kVestaSTxDcg;
+    // A CTCSS tone is kept by its list position with the nibbles swapped.
+    ch.rx_tone = rx_dcg ? dcg_decode(rx_byte) : ctcss_decode(c.ctcss, rec[7] * 16 + rec[6]);
+    ch.tx_tone = tx_dcg ? dcg_decode(tx_byte) : ctcss_decode(c.ctcss, rec[15] * 16 + rec[14]);
+    ch.ste = (rec[0] & kVestaSSteOff) ? 'N' : 'Y';
+  } else {
+    rx_dcg = rec[0] & kDcgFlag;
+    tx_dcg = rec[8] & kDcgFlag;
+    ch.rx_tone = tone_of(rx_dcg, (rec[0] & 1u) * 256 + rx_byte);
+    ch.tx_tone = tone_of(tx_dcg, (rec[8] & 1u) * 256 + tx_byte);
+    ch.ste = (rec[5] & kSteOffBit) ? 'N' : 'Y';
+  }
+  ch.tone_kind = static_cast<std::uint16_t>((tx_dcg ? SHOW_TX_DCG : 0) | (rx_dcg ? SHOW_RX_DCG : 0));
+}
+
+void print_at(DataContext& ctx, int row, int col, const std::string& text) {
+  screen::scr_set_cursor(ctx.scr, row, col);
+  screen::scr_print(ctx.scr, text);
+}
+
+std::string tone_text(ToneValue tone, bool dcg) {
+  if (tone < 230) return "     ";
+  std::string t = screen::strprintf("%5.1f", tone / 10.0);
+  if (dcg && t.size() >= 5) t[4] = 'D';
+  return t;
+}
+
+}  // namespace
+
+bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
+                        DecodedChannel& ch) {
+  if (record_empty(c.model, rec)) return false;
+  decode_frequencies(ctx, c.model, rec, ch);
+  decode_tones(c, rec, ch);
+  if (record_without_tx(c.model, rec)) ch.tx = 0;
+  const unsigned cct_code = c.model.layout == RecordLayout::VestaS ? rec[8] : rec[9];
+  ch.cct = cct_decode(*c.model.cct, cct_code);
+  return true;
+}
+
+void page_decode(DataContext& ctx, const Codec& c, const PersonalityImage& img, int page,
+                 int output, const ReportSink& report) {
+  for (int channel = 1; channel <= kRecordsPerPage; ++channel) {
+    ChannelRecord rec;
+    const std::uint8_t* p = img.record(page, record_of_channel(channel));
+    std::copy(p, p + kNibblesPerRecord, rec.begin());
+    DecodedChannel ch;
+    ch.channel = channel;
+    ch.output = output;
+    if (!chan_decode_record(ctx, c, rec, ch)) return;
+    grid_show_row(ctx, ch, report);
+  }
+}
+
+void grid_show_row(DataContext& ctx, const DecodedChannel& ch, const ReportSink& report) {
+  if (ch.output == OUTPUT_REPORT) {
+    if (report) report(ch.channel, report_line_text(ch));
+    return;
+  }
+  const int row = ch.channel + 5;
+  if (ch.tx != 0) print_at(ctx, row, 8, screen::strprintf("%8.4f", ch.tx / 100'000.0));
+  if (ch.rx != 0) print_at(ctx, row, 22, screen::strprintf("%8.4f", ch.rx / 100'000.0));
+  if (ch.tx_tone > 0) {
+    print_at(ctx, row, 36, screen::strprintf("%5.1f", ch.tx_tone / 10.0));
+    if (ch.tone_kind & SHOW_TX_DCG) print_at(ctx, row, 40, "D");
+  }
+  if (ch.rx_tone > 0) {
+    print_at(ctx, row, 49, screen::strprintf("%5.1f", ch.rx_tone / 10.0));
+    if (ch.tone_kind & SHOW_RX_DCG) print_at(ctx, row, 53, "D");
+  }
+  print_at(ctx, row, COL_CCT, screen::strprintf("%d", ch.cct));
+  print_at(ctx, row, COL_STE, std::string(1, ch.ste));
+}
+
+std::string report_line_text(const DecodedChannel& ch) {
+  return screen::strprintf("%8.4f      %8.4f      %s        %s        %d       %c",
+                           ch.tx / 100'000.0, ch.rx / 100'000.0,
+                           tone_text(ch.tx_tone, ch.tone_kind & SHOW_TX_DCG).c_str(),
+                           tone_text(ch.rx_tone, ch.tone_kind & SHOW_RX_DCG).c_str(), ch.cct,
+                           ch.ste);
+}
+
+}  // namespace personality

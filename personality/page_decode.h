@@ -1,0 +1,60 @@
+// Page decode: the 16 channel records of a page turned back into
+// frequencies, tones, CCT and STE, and shown in the grid or formatted as
+// report lines.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "personality/context.h"
+#include "personality/freq.h"
+#include "personality/grid_readers.h"
+#include "personality/mm_image.h"
+
+namespace personality {
+
+constexpr int OUTPUT_GRID = 1;
+constexpr int OUTPUT_REPORT = 3;
+
+// ToneKind, display side.
+constexpr std::uint16_t SHOW_TX_DCG = 1;
+constexpr std::uint16_t SHOW_RX_DCG = 2;
+
+struct DecodedChannel {
+  FreqValue tx = 0;  // 0: none
+  FreqValue rx = 0;
+  ToneValue tx_tone = 0;  // a DCG code as its number times 10
+  ToneValue rx_tone = 0;
+  std::uint8_t cct = 0;   // the value shown
+  char ste = 'Y';
+  std::uint16_t tone_kind = 0;  // SHOW_TX_DCG, SHOW_RX_DCG
+  int channel = 1;              // 1-16; grid row channel + 5
+  int output = OUTPUT_GRID;
+};
+
+// Where the report lines go: the channel and the line text of report_line.
+using ReportSink = std::function<void(int channel, std::string_view line_text)>;
+
+// The channel of one record, or false for a record that marks an empty
+// channel.  A Vesta SX VHF record asks the radio-IF question first (which
+// may end the program).
+[[nodiscard]] bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
+                                      DecodedChannel& ch);
+
+// Decodes the channels of `page` in order up to the first empty record and
+// shows each: OUTPUT_GRID writes the grid row, OUTPUT_REPORT hands the
+// report line to `report`.
+void page_decode(DataContext& ctx, const Codec& c, const PersonalityImage& img, int page,
+                 int output, const ReportSink& report = {});
+
+// Writes one channel into its grid row (grid output) or hands its report line
+// to `report` (report output).
+void grid_show_row(DataContext& ctx, const DecodedChannel& ch, const ReportSink& report = {});
+
+// The report form of a channel: the text that report_line writes behind the
+// channel number.
+[[nodiscard]] std::string report_line_text(const DecodedChannel& ch);
+
+}  // namespace personality
