@@ -1,0 +1,102 @@
+#include "personality/models/models.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using personality::BandKind;
+using personality::Model;
+namespace models = personality::models;
+
+// The step rule and receive IF offset of every band, as the commit applies
+// them: class, kind, offset (IF choice 1 / other), 5 kHz or only step and
+// the StepFlags bit it needs, the VHF alternative.
+struct BandCase {
+  const Model& (*model)();
+  personality::BandClass cls;
+  BandKind kind;
+  std::int32_t offset_if1, offset_if2;
+  std::uint32_t step;
+  personality::StepFlags needs;
+  std::uint32_t alt_step;  // 0: none
+};
+const BandCase kBands[] = {
+    {models::vestas_wb, 1, BandKind::Vhf, -1'070'000, -1'070'000, 500, 1, 625},
+    {models::vestas_wb, 2, BandKind::Uhf, -1'070'000, -1'070'000, 1250, 4, 0},
+    {models::vestas_wb, 3, BandKind::Low, 1'070'000, 1'070'000, 500, 1, 0},
+    {models::trekr, 1, BandKind::Vhf, 8'220'000, 8'220'000, 500, 1, 625},
+    {models::trekr, 2, BandKind::Uhf, -8'220'000, -8'220'000, 1250, 4, 0},
+    {models::trekr, 3, BandKind::Low, 2'080'000, 2'080'000, 500, 1, 0},
+    {models::vestas, 1, BandKind::Low, 1'070'000, 1'070'000, 500, 1, 0},
+    {models::vestas, 2, BandKind::Vhf, -1'070'000, -1'070'000, 500, 1, 625},
+    {models::vestas, 3, BandKind::Uhf, -1'070'000, -1'070'000, 1250, 4, 0},
+    {models::trekr800, 1, BandKind::Band800, -8'220'000, -8'220'000, 1250, 0, 0},
+    {models::vestasx, 1, BandKind::Vhf, 5'750'000, 4'500'000, 500, 1, 625},
+    {models::vestasx, 2, BandKind::Uhf, -5'750'000, -5'750'000, 1250, 4, 0},
+};
+
+TEST(Models, BandsCarryTheirOffsetsAndSteps) {
+  for (const BandCase& c : kBands) {
+    const Model& m = c.model();
+    const auto* b = m.band(c.cls);
+    ASSERT_NE(b, nullptr) << m.name << " " << c.cls;
+    EXPECT_EQ(b->kind, c.kind) << m.name << " " << c.cls;
+    EXPECT_EQ(personality::rx_if_offset(*b, 1), c.offset_if1) << m.name << " " << c.cls;
+    EXPECT_EQ(personality::rx_if_offset(*b, 2), c.offset_if2) << m.name << " " << c.cls;
+    EXPECT_EQ(personality::rx_if_offset(*b, 0), c.offset_if2) << m.name << " " << c.cls;
+    EXPECT_EQ(b->step.step, c.step) << m.name << " " << c.cls;
+    EXPECT_EQ(b->step.needs, c.needs) << m.name << " " << c.cls;
+    EXPECT_EQ(b->alt_step ? b->alt_step->step : 0u, c.alt_step) << m.name << " " << c.cls;
+    // Each offset is a multiple of 2500, so of every step.
+    EXPECT_EQ(c.offset_if1 % 2500, 0);
+    // The 5 kHz step is used while the flags carry it, else the alternative.
+    EXPECT_EQ(personality::step_of(*b, 7).step, c.step);
+    EXPECT_EQ(personality::step_of(*b, 6).step, c.alt_step ? c.alt_step : c.step);
+  }
+  EXPECT_EQ(models::vestasx().band(3), nullptr);
+  EXPECT_EQ(models::trekr800().band(2), nullptr);
+  for (auto* m :
+       {models::vestas_wb, models::trekr, models::vestas, models::trekr800, models::vestasx})
+    EXPECT_EQ(m().band(personality::BAND_INVALID), nullptr) << m().name;
+}
+
+TEST(Models, CctCodesGridToRecordToScreen) {
+  struct Case {
+    const Model& (*model)();
+    std::uint8_t from_grid[5];  // answers 0-4
+    std::uint8_t shown[5];      // what those codes show again
+  };
+  for (Case c : {Case{models::vestas_wb, {0, 2, 4, 6, 4}, {0, 1, 2, 3, 2}},
+                 Case{models::trekr, {0, 2, 4, 6, 4}, {0, 1, 2, 3, 2}},
+                 Case{models::vestasx, {0, 2, 4, 6, 4}, {0, 1, 2, 3, 2}},
+                 Case{models::vestas, {0, 3, 7, 11, 15}, {0, 1, 2, 3, 4}},
+                 Case{models::trekr800, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 0}}}) {
+    const auto& f = *c.model().cct;
+    for (int v = 0; v < 5; ++v) {
+      EXPECT_EQ(f.from_grid[v], c.from_grid[v]) << c.model().name << v;
+      EXPECT_EQ(personality::cct_decode(f, f.from_grid[v]), c.shown[v]) << c.model().name << v;
+    }
+  }
+  // Computed form: codes 1, 3, 5 and 7 from a file show 1, 2, 3 and 7.
+  const auto& computed = *models::trekr().cct;
+  EXPECT_EQ(personality::cct_decode(computed, 1), 1);
+  EXPECT_EQ(personality::cct_decode(computed, 3), 2);
+  EXPECT_EQ(personality::cct_decode(computed, 5), 3);
+  EXPECT_EQ(personality::cct_decode(computed, 7), 7);
+  EXPECT_EQ(personality::cct_decode(computed, 0xE), 3);  // only three bits are stored
+}
+
+TEST(Models, ToneMethodLayoutAndWordForm) {
+  EXPECT_EQ(models::vestas().tone_method, personality::ToneMethod::Table);
+  EXPECT_EQ(models::vestas().layout, personality::RecordLayout::VestaS);
+  EXPECT_EQ(models::trekr800().word_form, personality::WordForm::Wide800);
+  for (auto* m : {models::vestas_wb, models::trekr, models::vestasx}) {
+    EXPECT_EQ(m().tone_method, personality::ToneMethod::Computed) << m().name;
+    EXPECT_EQ(m().layout, personality::RecordLayout::Common) << m().name;
+    EXPECT_EQ(m().word_form, personality::WordForm::Gap) << m().name;
+  }
+  EXPECT_EQ(models::vestas_wb().fixed_range, personality::RangeCode{6});
+  EXPECT_FALSE(models::trekr().fixed_range.has_value());
+}
+
+}  // namespace
