@@ -37,7 +37,8 @@ constexpr StepEntry kNoStep{0, 0, 0, 0, false};
 ChannelRecord chan_encode_record(const Model& model, const ChannelFields& ch) {
   if (ch.rx_word == 0) return model.record->empty;
 
-  const BandRow* band = model.band(ch.band);
+  // A model of one band takes no band argument.
+  const BandRow* band = model.bands.size() == 1 ? &model.bands[0] : model.band(ch.band);
   assert(band && "the commit passes one of the model's bands");
   const StepEntry& step = band ? step_of(*band, ch.step_flags) : kNoStep;
   const std::uint8_t cct = nib(ch.cct_code & model.cct->record_mask);

@@ -22,8 +22,8 @@ constexpr CtcssForm kForms[] = {
 constexpr ToneValue kMinTone = 670;
 constexpr ToneValue kMaxTone = 2300;
 
-// Receive codes name the divider nearest to the tone; the codes of the
-// receive and transmit sides that the formula does not give back exactly.
+// The codes of the listed tones (both sides, and 0BBH), which read back as
+// the listed tone exactly rather than as the formula's approximation.
 struct ExactCode {
   std::uint16_t code;
   ToneValue tone;

@@ -442,6 +442,21 @@ TEST(ChanEncodeRecord, EmptyChannelIsTheModelsPatternWhateverElseIsPassed) {
     EXPECT_EQ(hex(personality::chan_encode_record(model(), junk)), pattern) << model().name;
 }
 
+TEST(ChanEncodeRecord, Trekr800IgnoresTheBandArgument) {
+  // 851.0125 MHz: Rx N 61,505, Tx N 68,081 (see the table above).
+  for (personality::BandClass band : {0, 1, 2, 4}) {
+    const ChannelFields f{.rx_word = 61'505,
+                          .tx_word = 68'081,
+                          .band = band,
+                          .cct_code = 3,
+                          .ste_off = 4,
+                          .tx_range = 6,
+                          .rx_range = 6};
+    EXPECT_EQ(hex(personality::chan_encode_record(models::trekr800(), f)), "650F14006F901B00")
+        << band;
+  }
+}
+
 TEST(ChanEncodeRecord, StoredAtTheRecordOfItsScreenChannel) {
   personality::PersonalityImage img;
   const auto rec = nibbles("629D490060AE0300");
