@@ -166,3 +166,101 @@ TEST(HelpPopups, OpenOverAnOptionScreenAndLeaveItIntact) {
 }
 
 }  // namespace
+
+// --- through the real menu and grid ---
+
+namespace {
+
+using options_rig::run_program;
+
+const multimode::Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr,
+                                              &multimode::kVestas, &multimode::kTrekr800,
+                                              &multimode::kVestasX};
+
+// "H", "h" and "?" at the command menu open the key help under its prompt;
+// after any key the menu screen is back cell for cell.
+TEST(HelpThroughTheMenu, HelpKeyOpensTheKeyHelpAndTheMenuScreenComesBack) {
+  for (const multimode::Deliverable* d : kAll) {
+    for (const char* key : {"H", "h", "?"}) {
+      SCOPED_TRACE(std::string(d->name) + " " + key);
+      // Operation "2" opens Radio Defaults first: Escape leaves it.
+      auto r = run_program(*d, {"new.prg", "2"}, std::string("Esc ") + key + " x Esc");
+      EXPECT_EQ(r.result.status, 0);
+      ASSERT_EQ(r.pictures.size(), 5u);
+      const auto& menu = r.pictures[1];
+      const auto& open = r.pictures[2];
+      EXPECT_EQ(open.text(24, 0, 41), "  950 Trekr Programming Help             ");
+      EXPECT_EQ(open.text(8, 36, 8), "- HELP -");
+      EXPECT_EQ(open.text(13, 13, 38), "S - Scan, Change Scan control options.");
+      EXPECT_EQ(open.text(17, 13, 28), "Press any key to continue...");
+      EXPECT_EQ(platform::cell_char(open.cell(8, 11)), d->frame.top_left);
+      EXPECT_EQ(open.attr(10, 12), 0x30);
+      EXPECT_EQ(open.attr(19, 40), 0x08);
+      EXPECT_EQ(open.cursor_row, 25);
+      EXPECT_EQ(open.cursor_col, 0);
+      EXPECT_EQ(r.pictures[3].cells, menu.cells);
+    }
+  }
+}
+
+struct FieldHelp {
+  const char* moves;  // from (6, 8)
+  int col;
+  int row, line_col;  // a line that only this pop-up has
+  const char* line;
+};
+
+// F5 opens the pop-up of the field under the cursor, which stays on the
+// field; after any key the grid is back as it was and editing goes on.
+TEST(HelpThroughTheMenu, F5InTheGridOpensTheFieldsHelpAndRestoresTheGrid) {
+  const FieldHelp cases[] = {
+      {"", 8, 10, 10, "Enter the desired Transmit or Receive Frequency."},
+      {"Tab Left", 15, 10, 10, "Enter the desired Transmit or Receive Frequency."},
+      {"Tab", 22, 10, 10, "Enter the desired Transmit or Receive Frequency."},
+      {"Tab Tab", 36, 10, 13, "Enter the desired CTCSS tone or Digital Call Guard"},
+      {"Tab Tab Tab Left", 40, 10, 13, "Enter the desired CTCSS tone or Digital Call Guard"},
+      {"Tab Tab Tab", 49, 10, 13, "Enter the desired CTCSS tone or Digital Call Guard"},
+      {"Tab Tab Tab Tab", 62, 10, 13, "For CCT answer Y to enable the Carrier Control Timer"},
+      {"Left", 70, 14, 13, "For STE answer Y to enable Squelch Tail Eliminator or"},
+  };
+  for (const multimode::Deliverable* d : {&multimode::kVestasWb, &multimode::kTrekr}) {
+    for (const FieldHelp& c : cases) {
+      SCOPED_TRACE(std::string(d->name) + " col " + std::to_string(c.col));
+      std::string moves = c.moves;
+      auto r = run_program(*d, {"new.prg", "2"}, "Esc E " + moves + " F5 x Q");
+      // The capital Q after the pop-up reaches the grid: status 2.
+      EXPECT_EQ(r.result.status, 2);
+      EXPECT_FALSE(r.result.exists("TEMP.PRG"));
+      std::size_t n = r.pictures.size();
+      ASSERT_GE(n, 4u);
+      const auto& before = r.pictures[n - 4];  // the grid as F5 finds it
+      const auto& open = r.pictures[n - 3];
+      const auto& after = r.pictures[n - 2];
+      EXPECT_EQ(before.cursor_row, 6);
+      EXPECT_EQ(before.cursor_col, c.col);
+      std::string line = c.line;
+      EXPECT_EQ(open.text(c.row, c.line_col, static_cast<int>(line.size())), line);
+      EXPECT_EQ(open.cursor_row, 6);
+      EXPECT_EQ(open.cursor_col, c.col);
+      EXPECT_EQ(after.cells, before.cells);
+      EXPECT_EQ(after.cursor_row, 6);
+      EXPECT_EQ(after.cursor_col, c.col);
+    }
+  }
+}
+
+// The key that closes a pop-up is not passed on: Escape (or Alt) closes the
+// help and editing goes on, so the Q after it quits from the grid with 2.
+// Without the pop-up the same Escape ends editing and Q quits the menu
+// with 1.
+TEST(HelpThroughTheMenu, TheClosingKeyIsConsumed) {
+  EXPECT_EQ(run_program(multimode::kTrekr, {"n", "2"}, "Esc E F5 Esc Q").result.status, 2);
+  EXPECT_EQ(run_program(multimode::kTrekr, {"n", "2"}, "Esc E F5 Alt Q").result.status, 2);
+  EXPECT_EQ(run_program(multimode::kTrekr, {"n", "2"}, "Esc E Esc Q").result.status, 1);
+  EXPECT_EQ(run_program(multimode::kTrekr, {"n", "2"}, "Esc H Esc Q").result.status, 1);
+  auto saved = run_program(multimode::kTrekr, {"n", "2"}, "Esc H Q Esc");
+  EXPECT_EQ(saved.result.status, 0);
+  EXPECT_TRUE(saved.result.exists("TEMP.PRG"));
+}
+
+}  // namespace

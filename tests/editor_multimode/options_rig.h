@@ -11,7 +11,9 @@
 
 #include "editor_multimode/context.h"
 #include "editor_multimode/deliverables.h"
+#include "editor_multimode/main.h"
 #include "platform/scripted.h"
+#include "tests/harness/run.h"
 
 namespace options_rig {
 
@@ -90,5 +92,50 @@ struct Rig {
   std::unique_ptr<multimode::MmRun> run;
   std::vector<Picture> pictures;
 };
+
+// A whole editor run through the real menu, with a picture of the screen
+// each time the program asks for a key (the image is not reachable from
+// outside a run, so the pictures hold the screen only).  The harness gives
+// the working directory, PRG2.DEF, the exit status and the files.
+struct ProgramRun {
+  harness::RunResult result;
+  std::vector<Picture> pictures;
+
+  std::string temp() const { return result.file("TEMP.PRG"); }
+  std::uint8_t temp_byte(int address) const {
+    std::string t = temp();
+    return address < static_cast<int>(t.size()) ? static_cast<std::uint8_t>(t[address]) : 0;
+  }
+};
+
+inline ProgramRun run_program(const multimode::Deliverable& d,
+                              const std::vector<std::string>& args, const std::string& script,
+                              const harness::RunOptions& options = {}) {
+  ProgramRun out;
+  WatchedMachine pc;
+  pc.push_keys(platform::keys(script));
+  pc.on_wait = [&] {
+    Picture p;
+    p.cells = cells_of(pc);
+    p.cursor_row = pc.cursor_row();
+    p.cursor_col = pc.cursor_col();
+    p.bells = pc.bells;
+    out.pictures.push_back(std::move(p));
+  };
+  out.result = harness::run(
+      [&](platform::Machine&, const std::vector<std::string>& a) {
+        multimode::editor_main(pc, d, a);
+      },
+      args, "", options);
+  out.pictures.push_back([&] {  // the screen as the program left it
+    Picture p;
+    p.cells = cells_of(pc);
+    p.cursor_row = pc.cursor_row();
+    p.cursor_col = pc.cursor_col();
+    p.bells = pc.bells;
+    return p;
+  }());
+  return out;
+}
 
 }  // namespace options_rig

@@ -290,3 +290,95 @@ TEST(ScanOptions, MonochromeHighlight) {
 }
 
 }  // namespace
+
+// --- through the real menu, with TEMP.PRG after leaving ---
+
+namespace {
+
+using options_rig::run_program;
+
+// A Trekr personality of empty channels (record 0FFFFB0008FFFB00 everywhere,
+// so each packed byte holds the same nibble twice) with the given registers.
+std::string trekr_file(std::uint8_t radio_flags, Regs mode0) {
+  const std::uint8_t empty[16] = {0, 15, 15, 15, 15, 11, 0, 0, 0, 8, 15, 15, 15, 11, 0, 0};
+  std::string f(2048, '\0');
+  for (int i = 0; i < 1024; ++i) f[i] = static_cast<char>(empty[i % 16] * 0x11);
+  for (int m = 0; m < 8; ++m) {
+    f[0x608 + m] = 8;
+    f[0x638 + m] = 2;
+  }
+  f[0x608] = static_cast<char>(mode0.type);
+  f[0x610] = static_cast<char>(mode0.priority);
+  f[0x618] = static_cast<char>(mode0.control1);
+  f[0x630] = static_cast<char>(mode0.home);
+  f[0x638] = static_cast<char>(mode0.control2);
+  f[0x620] = static_cast<char>(radio_flags);
+  f[0x621] = 1;
+  f[0x7FF] = 0x5A;
+  return f;
+}
+
+std::string with_mode0(std::string f, Regs r) {
+  f[0x608] = static_cast<char>(r.type);
+  f[0x610] = static_cast<char>(r.priority);
+  f[0x618] = static_cast<char>(r.control1);
+  f[0x630] = static_cast<char>(r.home);
+  f[0x638] = static_cast<char>(r.control2);
+  return f;
+}
+
+// The walk of the screen through "S", leaving after each step: TEMP.PRG is
+// the file as read with mode 0's five registers as the step left them.
+TEST(ScanOptionsThroughTheMenu, EveryStepOfTheWalkIsSavedInTemp) {
+  const std::string file = trekr_file(0x1E, kStart);
+  harness::RunOptions o;
+  o.files["scan.prg"] = file;
+  std::string prefix;
+  for (std::size_t i = 0; i < kWalk.size(); ++i) {
+    const Step& s = kWalk[i];
+    prefix += std::string(s.key) + " ";
+    SCOPED_TRACE("after step " + std::to_string(i) + " key " + s.key);
+    auto r = run_program(multimode::kTrekr, {"scan.prg", "1"}, "S " + prefix + "Esc Esc", o);
+    ASSERT_EQ(r.result.status, 0);
+    EXPECT_EQ(harness::hex(r.temp()), harness::hex(with_mode0(file, s.regs)));
+    EXPECT_EQ(r.pictures.at(1).text(24, 0, 41), "  Cursor, SpaceBar, Tab, PgUp/Dn & Escape");
+  }
+}
+
+// Leaving the screen puts the menu screen back as it was.
+TEST(ScanOptionsThroughTheMenu, LeavingRestoresTheMenuScreen) {
+  auto r = run_program(multimode::kVestasWb, {"n", "2"}, "Esc S Tab Space Esc Esc");
+  ASSERT_EQ(r.result.status, 0);
+  // Pictures: Radio Defaults, the menu, Scan Options open, after Tab, after
+  // Space, the menu again, the end.
+  EXPECT_EQ(r.pictures.at(2).text(5, 22, 14), " Scan Options ");
+  EXPECT_EQ(platform::cell_char(r.pictures.at(2).cell(5, 5)), 213);
+  EXPECT_EQ(r.pictures.at(5).cells, r.pictures.at(1).cells);
+}
+
+// "S" edits the mode of the page on the grid: the page itself with 16
+// channels per mode, the page halved with 32.
+TEST(ScanOptionsThroughTheMenu, EditsTheCurrentModesEntries) {
+  const struct {
+    const char* setup;  // at the Radio Defaults screen, then the menu
+    int mode;
+  } cases[] = {
+      {"Esc", 0},
+      {"Esc PgUp PgUp PgUp", 3},
+      {"Esc PgDn", 7},
+      {"Tab Esc PgUp PgUp PgUp", 1},
+      {"Tab Esc PgDn", 3},
+      {"Tab Esc u u u u u u", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setup);
+    auto r = run_program(multimode::kTrekr, {"n", "2"}, std::string(c.setup) + " S Space Esc Esc");
+    ASSERT_EQ(r.result.status, 0);
+    for (int m = 0; m < 8; ++m) {
+      EXPECT_EQ(r.temp_byte(0x608 + m), m == c.mode ? 1 : 8) << m;
+      EXPECT_EQ(r.temp_byte(0x618 + m), 0) << m;
+    }
+  }
+}
+
+}  // namespace
