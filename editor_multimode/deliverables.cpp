@@ -21,6 +21,8 @@ const Deliverable kVestasWb{
     .hexdump_beeps = 1,
     .model = &personality::models::vestas_wb(),
     .commit = {.clears_if_choice = false, .parks_first = true, .asks_bandsplit = false},
+    .hexdump_recounts = false,
+    .report_model_line = "              990 Control / Vesta S Wideband Version 5.2",
 };
 
 const Deliverable kTrekr{
@@ -33,6 +35,8 @@ const Deliverable kTrekr{
     .hexdump_beeps = 1,
     .model = &personality::models::trekr(),
     .commit = {.clears_if_choice = false, .parks_first = false, .asks_bandsplit = true},
+    .hexdump_recounts = false,
+    .report_model_line = "                  990 Control / Trekr Series Version 5.2",
 };
 
 const Deliverable kVestas{
@@ -45,6 +49,8 @@ const Deliverable kVestas{
     .hexdump_beeps = 1,
     .model = &personality::models::vestas(),
     .commit = {.clears_if_choice = false, .parks_first = true, .asks_bandsplit = false},
+    .hexdump_recounts = false,
+    .report_model_line = "                    990 Control / Vesta S Version 5.2",
 };
 
 // The texts and flow of edit990-trekr; only the model data differs.
@@ -58,6 +64,8 @@ const Deliverable kTrekr800{
     .hexdump_beeps = 1,
     .model = &personality::models::trekr800(),
     .commit = {.clears_if_choice = false, .parks_first = false, .asks_bandsplit = false},
+    .hexdump_recounts = false,
+    .report_model_line = "                  990 Control / Trekr Series Version 5.2",
 };
 
 const Deliverable kVestasX{
@@ -70,6 +78,8 @@ const Deliverable kVestasX{
     .hexdump_beeps = 3,
     .model = &personality::models::vestasx(),
     .commit = {.clears_if_choice = true, .parks_first = true, .asks_bandsplit = false},
+    .hexdump_recounts = true,
+    .report_model_line = "                  990 Control / Vesta SX Version 5.0",
 };
 
 }  // namespace multimode

@@ -18,6 +18,8 @@ struct Deliverable {
   int hexdump_beeps;                      // bells after "X" has written HEX.PRG
   const personality::Model* model;        // the radio model's codecs
   personality::CommitForm commit;         // what its page commit differs in
+  bool hexdump_recounts;                  // "X" brings NumberModes up to date first
+  const char* report_model_line;         // line 2 of the printed report
 };
 
 extern const Deliverable kVestasWb;

@@ -70,8 +70,9 @@ MenuResult menu_select_command(MmRun& run) {
         });
         break;
       case 'X':
-        hexdump_write(run);
-        for (int i = 0; i < run.d.hexdump_beeps; ++i) screen::scr_beep(run.scr);
+        if (hexdump_write(run)) {
+          for (int i = 0; i < run.d.hexdump_beeps; ++i) screen::scr_beep(run.scr);
+        }
         break;
       case 'Q':
         show_prompt(run, kPromptFirstLetter);

@@ -1,0 +1,60 @@
+// Operation "3" (the printed report) and the capital X of the command menu
+// (the HEX.PRG dump).
+#include "editor_multimode/print.h"
+
+#include "editor_multimode/deliverables.h"
+#include "editor_multimode/main.h"
+#include "editor_multimode/page.h"
+#include "personality/hexdump.h"
+#include "personality/outfile.h"
+#include "personality/report.h"
+#include "platform/exit.h"
+
+namespace multimode {
+
+namespace {
+
+constexpr const char* kReportFile = "TEMP.PRG";
+constexpr const char* kHexFile = "HEX.PRG";
+constexpr const char* kPromptHexFailed = "  HEX.PRG could not be written           ";
+
+}  // namespace
+
+void print_personality(MmRun& run) {
+  // The personality is read before anything is written: the report replaces
+  // TEMP.PRG, and the file being printed may be TEMP.PRG itself.
+  personality::img_read_file(run.img, run.personality_path);
+
+  const personality::ReportStyle style{run.d.report_model_line, nullptr,
+                                       personality::ChannelLabel::Number};
+  personality::Report& report = run.data.report;
+  personality::report_open(report, style, run.personality_path, run.pc.now());
+  // Every page gets its block, also pages without channels.  A radio-IF
+  // question answered with Q ends the run here, before anything is written.
+  for (run.current_page = 0; run.current_page < personality::kPages; ++run.current_page) {
+    personality::report_mode_header(report, run.current_page + 1);
+    page_decode(run, OUTPUT_REPORT);
+    screen::scr_set_cursor(run.scr, 13, 24);
+  }
+  // A report that cannot be written ends the run as a report file that
+  // cannot be created does: status 0, nothing printed.
+  if (!personality::report_close(report)) platform::program_exit(platform::EXIT_SAVED);
+  run.pc.print_file(kReportFile);
+  platform::program_exit(platform::EXIT_NOT_SAVED);
+}
+
+bool hexdump_write(MmRun& run) {
+  personality::PersonalityImage& img = run.img;
+  const std::uint8_t number_modes = img.number_modes;
+  if (run.d.hexdump_recounts) {
+    personality::number_modes_recount(img, run.d.number_modes_zero_first);
+  }
+  if (personality::outfile_write(kHexFile, personality::hexdump_text(img))) return true;
+  // Nothing of the run is lost: the image stays as it was and the menu goes on.
+  img.number_modes = number_modes;
+  screen::scr_beep(run.scr);
+  show_prompt(run, kPromptHexFailed);
+  return false;
+}
+
+}  // namespace multimode

@@ -1,0 +1,61 @@
+// The printed report: header, per-page blocks of the multi-mode editors,
+// the column-title line of the single-personality editors, and the channel
+// lines.  The report is built in memory and reaches TEMP.PRG only when it is
+// closed, whole or not at all, so a run that stops half-way (a question
+// answered with Q, an unreadable file) leaves no partial report behind.
+//
+// The report of a run lives in its DataContext (`report`): the page decode
+// formats each channel's line text and hands it to report_line there.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace personality {
+
+// The first column of each of the seven labels of a column-title line.
+struct ReportColumns {
+  int ch, tx, rx, tx_tone, rx_tone, cct, ste;
+};
+
+// The title line of each multi-mode page block.
+inline constexpr ReportColumns kModeBlockColumns{0, 6, 20, 33, 46, 59, 67};
+// The single title line of the row-layout and of the Halcyon editors.
+inline constexpr ReportColumns kRowLayoutColumns{0, 6, 21, 33, 46, 59, 67};
+inline constexpr ReportColumns kBankColumns{0, 7, 21, 34, 47, 60, 68};
+
+// How a channel line names its channel: "%2d", or the Halcyon banks "A%2d"
+// for channels 1-8 and "B%2d" for 9-16.
+enum class ChannelLabel { Number, Bank };
+
+// What differs in the report from one deliverable to the next.
+struct ReportStyle {
+  const char* model_line;       // header line 2, leading blanks included
+  const ReportColumns* title;   // written once after the header; nullptr in
+                                // the multi-mode editors, which title each page
+  ChannelLabel label;
+};
+
+struct Report {
+  const ReportStyle* style = nullptr;
+  std::string text;  // the report so far, CR LF line ends
+};
+
+// The seven labels placed at their columns, without a line end.
+std::string report_title_line(const ReportColumns& columns);
+
+// Starts the report: header lines 1-5 with the path and the ctime text of
+// `when` (local time), then the style's column-title line, if any.
+void report_open(Report& report, const ReportStyle& style, std::string_view path,
+                 std::time_t when);
+// A multi-mode page block's head: an empty line, "MODE NUMBER number" and
+// the column titles.  The caller gives the number to print.
+void report_mode_header(Report& report, int number);
+// One channel line: the channel's label, four blanks and the line text.
+void report_line(Report& report, int channel, std::string_view line_text);
+// Writes the report to TEMP.PRG whole.  False when it could not be written;
+// an earlier TEMP.PRG is then left as it was.
+[[nodiscard]] bool report_close(Report& report);
+
+}  // namespace personality

@@ -1,0 +1,268 @@
+// Whole runs of the print operation ("3") and of the HEX.PRG dump ("X") of
+// the multi-mode editors.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "editor_multimode/context.h"
+#include "editor_multimode/deliverables.h"
+#include "editor_multimode/main.h"
+#include "editor_multimode/print.h"
+#include "platform/exit.h"
+#include "tests/harness/run.h"
+
+namespace {
+
+using harness::RunOptions;
+using multimode::Deliverable;
+
+platform::ProgramBody body(const Deliverable& d) {
+  return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
+    multimode::editor_main(pc, d, args);
+  };
+}
+
+// The same run with a directory standing where the program must write `name`,
+// so that the file cannot be written.
+platform::ProgramBody body_blocked(const Deliverable& d, const std::string& name) {
+  return [&d, name](platform::Machine& pc, const std::vector<std::string>& args) {
+    std::filesystem::create_directory(name);
+    multimode::editor_main(pc, d, args);
+  };
+}
+
+const Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
+                                   &multimode::kTrekr800, &multimode::kVestasX};
+
+std::string fixture(const std::string& name) {
+  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / name;
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << "missing fixture " << path;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+const char* const kBanner = "          Orvane Radio Communications : V.E. Zavozi Ruzidorave";
+const char* const kTitles =
+    "Ch    Transmit      Receive      Tx Tone      Rx Tone      CCT     STE";
+
+// A 2048-byte image of the deliverable's new personality, laid out by hand:
+// every record the model's empty pattern (file byte k of a channel block
+// holds nibble k of two pages, so it is the pattern nibble twice), radio
+// flags 1EH, durations 8AH / 01H / 0CH, DATA-ID delay 2, scan type 8 and
+// control flag 2 = 02H in every mode.
+std::string new_personality_file(const Deliverable& d) {
+  std::string f(2048, '\0');
+  for (int k = 0; k < 1024; ++k) f[k] = static_cast<char>(d.new_record[k % 16] * 0x11);
+  for (int m = 0; m < 8; ++m) {
+    f[0x608 + m] = 0x08;
+    f[0x638 + m] = 0x02;
+  }
+  f[0x620] = 0x1E;
+  f[0x622] = static_cast<char>(0x8A);
+  f[0x623] = 0x01;
+  f[0x624] = 0x0C;
+  f[0x629] = 0x02;
+  return f;
+}
+
+class Print : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+};
+
+// The report of an image without channels: the header, then eight blocks of
+// an empty line, the mode line and the titles.
+std::string empty_report(const Deliverable& d, const std::string& path) {
+  std::string text = std::string(kBanner) + "\r\n" + d.report_model_line + "\r\n";
+  std::string rest;
+  rest += "\r\nPersonality file " + path + std::string(25 - path.size(), ' ') +
+          "           Thu Jan  1 00:00:00 2026\r\n\r\n";
+  for (int m = 1; m <= 8; ++m) {
+    rest += "\r\n                         MODE NUMBER " + std::to_string(m) + "\r\n" + kTitles +
+            "\r\n";
+  }
+  return text + "<notice>\r\n" + rest;
+}
+
+// The report with its notice line (line 3, the maker's wording) replaced.
+std::string with_notice_masked(const std::string& report) {
+  std::size_t first = report.find("\r\n");
+  std::size_t second = report.find("\r\n", first + 2);
+  std::size_t third = report.find("\r\n", second + 2);
+  if (third == std::string::npos) return report;
+  return report.substr(0, second + 2) + "<notice>" + report.substr(third);
+}
+
+TEST_F(Print, EmptyImagePrintsEightBlocksAndRunsThePrintStepOnceWithStatus1) {
+  for (const Deliverable* d : kAll) {
+    for (std::uint8_t flags : {0x1E, 0x1F}) {  // 16 and 32 channels per mode
+      RunOptions o;
+      o.files["NEW.BIN"] = new_personality_file(*d);
+      o.files["NEW.BIN"][0x620] = static_cast<char>(flags);
+      auto r = harness::run(body(*d), {"NEW.BIN", "3"}, "", o);
+      EXPECT_EQ(r.status, 1) << d->name;
+      EXPECT_EQ(with_notice_masked(r.file("TEMP.PRG")), empty_report(*d, "NEW.BIN")) << d->name;
+      EXPECT_EQ(r.pc->printed, std::vector<std::string>{"TEMP.PRG"}) << d->name;
+      EXPECT_EQ(r.file("NEW.BIN"), o.files["NEW.BIN"]) << "the personality file is never written";
+      EXPECT_EQ(r.line(24), std::string(80, ' ')) << "printing draws no screen";
+    }
+  }
+}
+
+TEST_F(Print, ModelLinesOfTheReport) {
+  const std::pair<const Deliverable*, const char*> lines[] = {
+      {&multimode::kVestasWb, "              990 Control / Vesta S Wideband Version 5.2"},
+      {&multimode::kTrekr, "                  990 Control / Trekr Series Version 5.2"},
+      {&multimode::kVestas, "                    990 Control / Vesta S Version 5.2"},
+      {&multimode::kTrekr800, "                  990 Control / Trekr Series Version 5.2"},
+      {&multimode::kVestasX, "                  990 Control / Vesta SX Version 5.0"},
+  };
+  for (auto [d, line] : lines) EXPECT_STREQ(d->report_model_line, line) << d->name;
+}
+
+TEST_F(Print, UnreadablePersonalityEndsWith2AndLeavesTempPrgAlone) {
+  RunOptions o;
+  o.files["TEMP.PRG"] = "an earlier image";
+  auto r = harness::run(body(multimode::kTrekr), {"MISSING.BIN", "3"}, "", o);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.file("TEMP.PRG"), "an earlier image");
+  EXPECT_TRUE(r.pc->printed.empty());
+}
+
+TEST_F(Print, ReportThatCannotBeWrittenEndsWith0AndPrintsNothing) {
+  RunOptions o;
+  o.files["NEW.BIN"] = new_personality_file(multimode::kTrekr);
+  auto r = harness::run(body_blocked(multimode::kTrekr, "TEMP.PRG"), {"NEW.BIN", "3"}, "", o);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(std::filesystem::is_directory(r.dir / "TEMP.PRG"));
+  EXPECT_TRUE(r.pc->printed.empty());
+}
+
+TEST_F(Print, OnlyTheFirstCharacterOfTheOperationCounts) {
+  RunOptions o;
+  o.files["NEW.BIN"] = new_personality_file(multimode::kVestas);
+  auto r = harness::run(body(multimode::kVestas), {"NEW.BIN", "3x"}, "", o);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(with_notice_masked(r.file("TEMP.PRG")), empty_report(multimode::kVestas, "NEW.BIN"));
+}
+
+// --- HEX.PRG ---
+
+TEST_F(Print, HexDumpOfANewPersonality) {
+  RunOptions o;
+  o.files["NEW.BIN"] = new_personality_file(multimode::kVestasWb);
+  auto r = harness::run(body(multimode::kVestasWb), {"NEW.BIN", "1"}, "X Q", o);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.file("HEX.PRG"), fixture("hexdump-new-vestas-wb.txt"));
+  EXPECT_EQ(r.pc->bells, 1);
+  EXPECT_FALSE(r.exists("TEMP.PRG"));
+}
+
+TEST_F(Print, HexDumpBeepsOnceAndVestaSXThreeTimesLeavingThePromptAlone) {
+  for (const Deliverable* d : kAll) {
+    RunOptions o;
+    o.files["NEW.BIN"] = new_personality_file(*d);
+    auto r = harness::run(body(*d), {"NEW.BIN", "1"}, "X Q", o);
+    EXPECT_EQ(r.pc->bells, d == &multimode::kVestasX ? 3 : 1) << d->name;
+    EXPECT_TRUE(r.exists("HEX.PRG")) << d->name;
+    // Q's message is the last prompt; before it the dump left the resting one.
+    auto s = harness::run(body(*d), {"NEW.BIN", "1"}, "X Esc", o);
+    EXPECT_EQ(s.text(24, 0, 41), "  Page Up, Page Down for Modes or Escape ") << d->name;
+  }
+}
+
+// A file with channels counted on pages 1 and 3 and a stale NumberModes.
+std::string counted_file(const Deliverable& d) {
+  std::string f = new_personality_file(d);
+  f[0x601] = 3;
+  f[0x603] = 1;
+  f[0x621] = 7;
+  return f;
+}
+
+std::string dump_line(const std::string& dump, int n) {
+  std::istringstream in(dump);
+  std::string line;
+  for (int i = 0; i < n && std::getline(in, line);) ++i;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+TEST_F(Print, VestaSXRecountsNumberModesForTheDumpOthersShowItAsLoaded) {
+  const std::pair<const std::string, const char*> cases[] = {
+      {counted_file(multimode::kVestasX), " 4"},
+      {new_personality_file(multimode::kVestasX).replace(0x621, 1, "\x05"), " 0"},
+  };
+  for (const auto& [file, shown] : cases) {
+    RunOptions o;
+    o.files["P.BIN"] = file;
+    auto r = harness::run(body(multimode::kVestasX), {"P.BIN", "1"}, "X Q", o);
+    EXPECT_EQ(dump_line(r.file("HEX.PRG"), 177), "NUMBER MODES REGISTER 621H");
+    EXPECT_EQ(dump_line(r.file("HEX.PRG"), 178), shown);
+  }
+  for (const Deliverable* d : {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
+                               &multimode::kTrekr800}) {
+    RunOptions o;
+    o.files["P.BIN"] = counted_file(*d);
+    auto r = harness::run(body(*d), {"P.BIN", "1"}, "X Q", o);
+    EXPECT_EQ(dump_line(r.file("HEX.PRG"), 178), " 7") << d->name;
+  }
+}
+
+TEST_F(Print, SecondDumpReplacesTheFirst) {
+  RunOptions o;
+  o.files["P.BIN"] = new_personality_file(multimode::kTrekr);
+  o.files["HEX.PRG"] = std::string(20000, 'x');
+  auto r = harness::run(body(multimode::kTrekr), {"P.BIN", "1"}, "X X Q", o);
+  EXPECT_EQ(r.pc->bells, 2);
+  EXPECT_EQ(dump_line(r.file("HEX.PRG"), 1), "Personality Prom Data");
+  EXPECT_EQ(r.file("HEX.PRG").find('x'), std::string::npos);
+}
+
+TEST_F(Print, HexDumpThatCannotBeWrittenBeepsSaysSoAndStaysInTheMenu) {
+  for (const Deliverable* d : kAll) {
+    RunOptions o;
+    o.files["P.BIN"] = counted_file(*d);
+    // After the failure the menu still answers keys; Escape then saves.
+    auto r = harness::run(body_blocked(*d, "HEX.PRG"), {"P.BIN", "1"}, "X Esc", o);
+    EXPECT_EQ(r.status, 0) << d->name;
+    EXPECT_EQ(r.pc->bells, 1) << d->name;
+    EXPECT_EQ(r.text(24, 0, 41), "  HEX.PRG could not be written           ") << d->name;
+    EXPECT_TRUE(std::filesystem::is_directory(r.dir / "HEX.PRG"));
+    EXPECT_EQ(r.file("TEMP.PRG").size(), 2048u) << d->name;
+  }
+}
+
+// hexdump_write on a run of its own, to look at the image afterwards.
+std::uint8_t number_modes_after;
+bool dump_written;
+void dump_body(platform::Machine& pc, const std::vector<std::string>& args) {
+  if (args[0] == "blocked") std::filesystem::create_directory("HEX.PRG");
+  auto run = std::make_unique<multimode::MmRun>(pc, multimode::kVestasX);
+  run->img.channel_counts[2] = 4;
+  run->img.number_modes = 7;
+  dump_written = multimode::hexdump_write(*run);
+  number_modes_after = run->img.number_modes;
+  platform::program_exit(0);
+}
+
+TEST_F(Print, FailedDumpLeavesTheImageAsItWas) {
+  harness::run(dump_body, {"blocked"}, "");
+  EXPECT_FALSE(dump_written);
+  EXPECT_EQ(number_modes_after, 7);
+  harness::run(dump_body, {"free"}, "");
+  EXPECT_TRUE(dump_written);
+  EXPECT_EQ(number_modes_after, 3) << "the recount of the dump stays in the image";
+}
+
+}  // namespace
