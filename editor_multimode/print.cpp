@@ -27,13 +27,16 @@ void print_personality(MmRun& run) {
 
   const personality::ReportStyle style{run.d.report_model_line, nullptr,
                                        personality::ChannelLabel::Number};
-  personality::Report& report = run.data.report;
+  personality::Report report;
   personality::report_open(report, style, run.personality_path, run.pc.now());
+  const personality::ReportSink to_report = [&report](int channel, std::string_view text) {
+    personality::report_line(report, channel, text);
+  };
   // Every page gets its block, also pages without channels.  A radio-IF
   // question answered with Q ends the run here, before anything is written.
   for (run.current_page = 0; run.current_page < personality::kPages; ++run.current_page) {
     personality::report_mode_header(report, run.current_page + 1);
-    page_decode(run, OUTPUT_REPORT);
+    page_decode(run, OUTPUT_REPORT, to_report);
     screen::scr_set_cursor(run.scr, 13, 24);
   }
   // A report that cannot be written ends the run as a report file that

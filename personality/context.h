@@ -6,7 +6,6 @@
 
 #include <functional>
 
-#include "personality/report.h"
 #include "screen/screen.h"
 
 namespace personality {
@@ -44,7 +43,6 @@ struct DataContext {
   GridCursor grid_cursor;
   int if_choice = 0;         // radio_if_choice: 0 until answered
   int bandsplit_choice = 0;  // 0 until answered; never saved
-  Report report;             // the printed report while it is being built
   Hooks hooks;
 };
 

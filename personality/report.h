@@ -3,9 +3,6 @@
 // lines.  The report is built in memory and reaches TEMP.PRG only when it is
 // closed, whole or not at all, so a run that stops half-way (a question
 // answered with Q, an unreadable file) leaves no partial report behind.
-//
-// The report of a run lives in its DataContext (`report`): the page decode
-// formats each channel's line text and hands it to report_line there.
 #pragma once
 
 #include <ctime>

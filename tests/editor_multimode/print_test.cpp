@@ -2,6 +2,8 @@
 // the multi-mode editors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -117,6 +119,73 @@ TEST_F(Print, EmptyImagePrintsEightBlocksAndRunsThePrintStepOnceWithStatus1) {
       EXPECT_EQ(r.line(24), std::string(80, ' ')) << "printing draws no screen";
     }
   }
+}
+
+// The golden reports: a few channels on two or three pages per model, the
+// lines worked out by hand (tests/fixtures/make_report_fixtures.py).
+TEST_F(Print, ReportOfASmallImagePerModel) {
+  const struct {
+    const Deliverable* d;
+    const char* name;
+    const char* keys;
+  } cases[] = {
+      {&multimode::kVestasWb, "vestas-wb", ""}, {&multimode::kTrekr, "trekr", ""},
+      {&multimode::kVestas, "vestas", ""},      {&multimode::kTrekr800, "trekr800", ""},
+      // Page 2 holds a VHF channel: the radio IF is asked while printing.
+      {&multimode::kVestasX, "vestasx", "F1"},
+  };
+  for (const auto& c : cases) {
+    std::string path = c.name;
+    std::erase(path, '-');
+    for (auto& ch : path) ch = static_cast<char>(std::toupper(ch));
+    path += ".BIN";
+    RunOptions o;
+    o.files[path] = fixture(std::string("report-") + c.name + ".bin");
+    auto r = harness::run(body(*c.d), {path, "3"}, c.keys, o);
+    EXPECT_EQ(r.status, 1) << c.name;
+    EXPECT_EQ(r.file("TEMP.PRG"), fixture(std::string("report-") + c.name + ".txt")) << c.name;
+    EXPECT_EQ(r.pc->printed, std::vector<std::string>{"TEMP.PRG"}) << c.name;
+    EXPECT_EQ(r.pc->keys_left(), 0u) << c.name;
+  }
+}
+
+TEST_F(Print, VestaSXIfAnswerChangesTheVhfLinesOnly) {
+  RunOptions o;
+  o.files["VESTASX.BIN"] = fixture("report-vestasx.bin");
+  auto r = harness::run(body(multimode::kVestasX), {"VESTASX.BIN", "3"}, "F2", o);
+  EXPECT_EQ(r.status, 1);
+  // With the 45.0 MHz IF the same receive word lies 12.5 MHz higher.
+  std::string expected = fixture("report-vestasx.txt");
+  // No tones: 6 + 5 + 8 + 5 + 8 blanks between the receive MHz and the CCT.
+  const std::string no_tones(32, ' ');
+  const std::string at_57 = " 1    155.0000      155.0000" + no_tones + "0       Y\r\n";
+  const auto where = expected.find(at_57);
+  ASSERT_NE(where, std::string::npos);
+  expected.replace(where, at_57.size(),
+                   " 1    155.0000      167.5000" + no_tones + "0       Y\r\n");
+  EXPECT_EQ(r.file("TEMP.PRG"), expected);
+}
+
+TEST_F(Print, QAtTheIfQuestionEndsWith0AndWritesNothing) {
+  RunOptions o;
+  o.files["VESTASX.BIN"] = fixture("report-vestasx.bin");
+  o.files["TEMP.PRG"] = "an earlier image";
+  auto r = harness::run(body(multimode::kVestasX), {"VESTASX.BIN", "3"}, "Q", o);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.file("TEMP.PRG"), "an earlier image");
+  EXPECT_TRUE(r.pc->printed.empty());
+}
+
+TEST_F(Print, PrintingAFileNamedTempPrgReadsItBeforeReplacingIt) {
+  RunOptions o;
+  o.files["TEMP.PRG"] = fixture("report-trekr.bin");
+  auto r = harness::run(body(multimode::kTrekr), {"TEMP.PRG", "3"}, "", o);
+  EXPECT_EQ(r.status, 1);
+  std::string expected = fixture("report-trekr.txt");
+  const std::string named = "Personality file TEMP.PRG ";
+  expected.replace(expected.find("Personality file TREKR.BIN"), named.size(), named);
+  EXPECT_EQ(r.file("TEMP.PRG"), expected);
+  EXPECT_EQ(r.pc->printed, std::vector<std::string>{"TEMP.PRG"});
 }
 
 TEST_F(Print, ModelLinesOfTheReport) {
