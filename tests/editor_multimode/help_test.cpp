@@ -135,7 +135,7 @@ TEST(HelpPopups, AnyKeyClosesAndIsConsumed) {
 // and still restores everything, the deliverable's own frame included.
 TEST(HelpPopups, MonochromeBoxHasNoShadowAndUsesTheDeliverablesFrame) {
   for (char kind : {'M', 'B'}) {
-    Rig rig(kind, screen::kFrameDoubleHorizontal);
+    Rig rig(kind, multimode::kVestasWb);  // double-horizontal frame
     rig.paint_background();
     auto before = options_rig::cells_of(rig.pc);
     rig(multimode::help_tones, "x");

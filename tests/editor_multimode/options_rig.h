@@ -54,9 +54,7 @@ inline Cells cells_of(const platform::Machine& pc) {
 }
 
 struct Rig {
-  explicit Rig(char display_kind = 'C', screen::FrameChars frame = screen::kFrameSingle) {
-    d.name = "test";
-    d.frame = frame;
+  explicit Rig(char display_kind = 'C', const multimode::Deliverable& d = multimode::kTrekr) {
     run = std::make_unique<multimode::MmRun>(pc, d);
     run->scr.display_kind = display_kind;
     run->scr.colours = {0x1F, 0x17, 0x30, 0x4E};
@@ -88,7 +86,6 @@ struct Rig {
   }
 
   WatchedMachine pc;
-  multimode::Deliverable d{};
   std::unique_ptr<multimode::MmRun> run;
   std::vector<Picture> pictures;
 };

@@ -226,4 +226,21 @@ TEST(RadioDefaultsThroughTheProgram, ThirtyTwoChannelsRoundTripThroughSaveAndRel
   EXPECT_EQ(harness::hex(look.temp()), harness::hex(new_trekr(0x1E)));
 }
 
+// From 16 to 32 channels per mode on page 3: leaving the screen redraws the
+// frame at once, before the menu goes on.
+TEST(RadioDefaultsThroughTheProgram, SwitchingTo32RedrawsTheFrameOnLeaving) {
+  auto r = run_program(multimode::kVestas, {"n", "2"}, "Esc PgUp PgUp PgUp O Tab Esc Esc");
+  ASSERT_EQ(r.result.status, 0);
+  const auto& before = r.pictures.at(4);  // the menu on page 3, 16 channels per mode
+  EXPECT_EQ(before.text(4, 28, 17), " Current Mode #4 ");
+  EXPECT_EQ(before.text(6, 3, 3), "1  ");
+  const auto& after = r.pictures.at(7);  // the menu after "O Tab Esc"
+  EXPECT_EQ(after.text(4, 28, 17), " Current Mode #2 ");
+  EXPECT_EQ(after.text(6, 3, 3), "17 ");
+  EXPECT_EQ(after.text(15, 3, 3), "26 ");
+  EXPECT_EQ(after.text(21, 3, 3), "32 ");
+  EXPECT_EQ(after.text(24, 0, 41), "  Page Up, Page Down for Modes or Escape ");
+  EXPECT_EQ(r.temp_byte(0x620), 0x1F);
+}
+
 }  // namespace
