@@ -2,9 +2,11 @@
 // the erasing of a mode's tones.
 #include <gtest/gtest.h>
 
+#include "editor_multimode/main.h"
 #include "editor_multimode/screens.h"
 #include "editor_multimode/signalling.h"
 #include "tests/editor_multimode/sig_fixture.h"
+#include "tests/harness/run.h"
 
 using namespace multimode;
 using sigtest::kHighlight;
@@ -367,4 +369,99 @@ TEST(ModeOptions, ATypeTheScreensNeverWriteShowsNoTextAndStepsToType9099) {
   EXPECT_EQ(s.seen(open).text(12, 22, 47), "Initiate Tone / Code By                        ");
   EXPECT_EQ(s.seen(stepped).text(10, 46, 13), "Type 90 / 99 ");
   EXPECT_EQ(s.img().mode_control1[0], 0x11);
+}
+
+// --- whole runs through the "T" command of the menu -------------------------
+
+namespace {
+
+platform::ProgramBody editor(const multimode::Deliverable& d) {
+  return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
+    multimode::editor_main(pc, d, args);
+  };
+}
+
+// A personality of empty Vesta S records (nibbles 5 and 13 F), with the
+// given RadioFlags and nothing else.
+std::string empty_personality(std::uint8_t radio_flags) {
+  std::string image(2048, '\0');
+  for (int k = 0; k < 1024; ++k) {
+    if (k % 16 == 5 || k % 16 == 13) image[k] = '\xFF';
+  }
+  image[0x620] = static_cast<char>(radio_flags);
+  return image;
+}
+
+harness::RunResult run_on(const multimode::Deliverable& d, std::uint8_t radio_flags,
+                          const std::string& keys) {
+  harness::RunOptions o;
+  o.files["p.bin"] = empty_personality(radio_flags);
+  return harness::run(editor(d), {"p.bin", "1"}, keys, o);
+}
+
+}  // namespace
+
+TEST(SignallingCommand, TOpensGlobalDefaultsThenModeOptionsExceptInVestaSx) {
+  // Global defaults: Escape; mode options: Type 90/99 after the warning;
+  // tones: Escape; menu: Escape saves.  Without the global screen the first
+  // Escape closes the options and the rest goes to the menu.
+  const std::string keys = "T Esc Tab Y Esc Esc Esc";
+  for (const multimode::Deliverable* d : {&multimode::kVestasWb, &multimode::kTrekr,
+                                          &multimode::kVestas, &multimode::kTrekr800}) {
+    SCOPED_TRACE(d->name);
+    auto r = run_on(*d, 0x1E, keys);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.file("TEMP.PRG")[0x618], 0x10);
+    EXPECT_EQ(r.pc->keys_left(), 0u);
+  }
+  auto r = run_on(multimode::kVestasX, 0x1E, keys);
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.file("TEMP.PRG")[0x618], 0x00);
+  EXPECT_EQ(r.pc->keys_left(), 2u);  // "Tab" and "Y" went to the menu, Escape left it
+}
+
+TEST(SignallingCommand, EditsReachTheSavedImageAndTheMenuPromptReturns) {
+  auto r = run_on(multimode::kTrekr, 0x1E,
+                  "T Enter 500 Enter Down Down Down Enter 1000 Enter Esc "  // global defaults
+                  "Tab Y Esc "                                              // Type 90/99
+                  "Up Enter 300 Enter Tab Enter 1000 Enter Esc "            // channel 2
+                  "Esc");
+  ASSERT_EQ(r.status, 0);
+  std::string out = r.file("TEMP.PRG");
+  ASSERT_EQ(out.size(), 2048u);
+  EXPECT_EQ(harness::hex(out.substr(0x622, 8)), harness::hex(harness::bytes("32 00 00 FA 01 00 00 00")));
+  EXPECT_EQ(harness::hex(out.substr(0x400, 4)), harness::hex(harness::bytes("00 00 D0 00")));
+  EXPECT_EQ(harness::hex(out.substr(0x500, 4)), harness::hex(harness::bytes("00 00 FA 01")));
+  EXPECT_EQ(out[0x618], 0x10);
+  EXPECT_EQ(r.line(24).substr(0, 41), "  Page Up, Page Down for Modes or Escape ");
+}
+
+TEST(SignallingCommand, TheToneSlotFollowsTheModeNotThePage) {
+  // 32 channels per mode: page 5 is mode 2, whose channel 32 lies in group
+  // 11 at offset 14; group 4 x 5 + 3 would lie past the tone area.
+  auto r = run_on(multimode::kVestas, 0x1F,
+                  "PgUp PgUp PgUp PgUp PgUp T Esc Tab Y Esc Down Enter 1000 Enter Esc Esc");
+  ASSERT_EQ(r.status, 0);
+  std::string out = r.file("TEMP.PRG");
+  ASSERT_EQ(out.size(), 2048u);
+  std::string expected_tones(512, '\0');
+  expected_tones[0xBE] = '\xFA';
+  expected_tones[0xBF] = '\x01';
+  EXPECT_EQ(harness::hex(out.substr(0x400, 512)), harness::hex(expected_tones));
+  EXPECT_EQ(harness::hex(out.substr(0x618, 8)), harness::hex(harness::bytes("00 00 10 00 00 00 00 00")));
+  EXPECT_EQ(out[0x620], 0x1F);
+}
+
+TEST(SignallingCommand, DataIdCodesOfTheCurrentModeAreSaved) {
+  // mode 1 in the 16-channel layout: the block is group 2 (420H)
+  auto r = run_on(multimode::kVestasX, 0x1E,
+                  "PgUp T Tab Y Tab Y Esc "
+                  "Enter 1234 Enter Right Enter 2 Enter Right Enter 9 Enter Right Enter 5 Enter "
+                  "Right Enter 3 Enter Right Enter 60 Enter PgDn Tab Esc Esc");
+  ASSERT_EQ(r.status, 0);
+  std::string out = r.file("TEMP.PRG");
+  ASSERT_EQ(out.size(), 2048u);
+  EXPECT_EQ(harness::hex(out.substr(0x420, 16)),
+            harness::hex(harness::bytes("00 00 00 9A 54 A8 00 80 00 00 03 3C 00 00 00 00")));
+  EXPECT_EQ(out[0x619], 0x20);
 }
