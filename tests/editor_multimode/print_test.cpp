@@ -237,6 +237,23 @@ TEST_F(Print, HexDumpOfANewPersonality) {
   EXPECT_FALSE(r.exists("TEMP.PRG"));
 }
 
+TEST_F(Print, HexDumpOfANewPersonalityMadeByOperation2) {
+  // Radio Defaults opens first; Escape leaves it for the menu.
+  auto r = harness::run(body(multimode::kVestasWb), {"NEW.BIN", "2"}, "Esc X Q");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.file("HEX.PRG"), fixture("hexdump-new-vestas-wb.txt"));
+}
+
+TEST_F(Print, HexDumpOfAnEditedPersonality) {
+  // Channel 1 of page 0: Tx and Rx 150.0000 MHz, no tones, CCT 0, STE Y.
+  RunOptions o;
+  o.files["NEW.BIN"] = new_personality_file(multimode::kVestasWb);
+  auto r = harness::run(body(multimode::kVestasWb), {"NEW.BIN", "1"},
+                        "E 1500000 1500000 Tab Tab 0 Y Esc X Q", o);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.file("HEX.PRG"), fixture("hexdump-edited-vestas-wb.txt"));
+}
+
 TEST_F(Print, HexDumpBeepsOnceAndVestaSXThreeTimesLeavingThePromptAlone) {
   for (const Deliverable* d : kAll) {
     RunOptions o;
