@@ -28,7 +28,16 @@ struct Sample {
 
 const Sample kSampleRuns[] = {
     {&multimode::kVestasWb, "Esc Esc"},
-    {&multimode::kTrekr, "Esc Esc"},
+    // Four VHF channels on page 0 (simplex, a repeater pair with 100.0 Hz
+    // CTCSS, DCG 023 both ways, a 6.25 kHz channel) and one UHF pair on
+    // page 1.
+    {&multimode::kTrekr,
+     "Esc E "
+     "1465200 1465200 Tab Tab N Y "
+     "1463400 1469400 1000 1000 1 Y "
+     "1554750 1554750 023D 023D N N "
+     "1518125 1518125 Tab Tab Y Y Esc "
+     "PgUp E 4501250 4551250 Tab Tab 2 N Esc Esc"},
     {&multimode::kVestas, "Esc Esc"},
     {&multimode::kTrekr800, "Esc Esc"},
     {&multimode::kVestasX, "Esc Esc"},
@@ -73,6 +82,40 @@ TEST(Samples, OpenAndSaveUnchanged) {
     EXPECT_EQ(r.status, 0) << s.d->name;
     EXPECT_EQ(hex(r.file("TEMP.PRG")), hex(sample)) << s.d->name;
   }
+}
+
+// The Trekr sample shown again: each field as the decode writes it (CCT
+// answers N, 1, Y, 2 come back as the values 0, 1, 3, 2).
+TEST(Samples, TrekrSampleShowsItsChannels) {
+  struct Row {
+    int page, row;
+    const char *tx, *rx, *tx_tone, *rx_tone, *cct, *ste;
+  };
+  const Row rows[] = {
+      {0, 6, "146.5200", "146.5200", "   . ", "   . ", "0", "Y"},
+      {0, 7, "146.3400", "146.9400", "100.0", "100.0", "1", "Y"},
+      {0, 8, "155.4750", "155.4750", " 23.D", " 23.D", "0", "N"},
+      {0, 9, "151.8125", "151.8125", "   . ", "   . ", "3", "Y"},
+      {0, 10, "   .    ", "   .    ", "   . ", "   . ", " ", " "},
+      {1, 6, "450.1250", "455.1250", "   . ", "   . ", "2", "N"},
+      {1, 7, "   .    ", "   .    ", "   . ", "   . ", " ", " "},
+  };
+  harness::RunOptions o;
+  o.files["sample.bin"] = slurp(kSamples / "edit990-trekr.bin");
+  for (const Row& w : rows) {
+    auto r = harness::run(body(multimode::kTrekr), {"sample.bin", "1"},
+                          w.page ? "PgUp Q" : "Q", o);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.text(w.row, 8, 8), w.tx) << w.page << "/" << w.row;
+    EXPECT_EQ(r.text(w.row, 22, 8), w.rx) << w.page << "/" << w.row;
+    EXPECT_EQ(r.text(w.row, 36, 5), w.tx_tone) << w.page << "/" << w.row;
+    EXPECT_EQ(r.text(w.row, 49, 5), w.rx_tone) << w.page << "/" << w.row;
+    EXPECT_EQ(r.text(w.row, 62, 1), w.cct) << w.page << "/" << w.row;
+    EXPECT_EQ(r.text(w.row, 70, 1), w.ste) << w.page << "/" << w.row;
+  }
+  // Channel counts 4 and 1, two modes in use.
+  EXPECT_EQ(hex(o.files["sample.bin"].substr(0x600, 8)), "04 01 00 00 00 00 00 00");
+  EXPECT_EQ(hex(o.files["sample.bin"].substr(0x621, 1)), "02");
 }
 
 }  // namespace
