@@ -60,6 +60,11 @@ std::string sig_read_entry(MmRun& run, int row, int col, int length) {
       (void)run.pc.console_getche();
       break;
     }
+    if (ch == KEY_ESC) {
+      // The echo of Escape is a control glyph; a blank reads better in a
+      // field that is about to show its new value.
+      scr_print(run.scr, "\b ");
+    }
     if (ch == KEY_ENTER || ch == KEY_ESC) break;
   }
   return text;

@@ -77,6 +77,9 @@ TEST(EntryReader, BlanksItsLengthAndEchoesWithTheCellsAttributes) {
   s.keys("4 2 Enter");
   (void)sig_read_entry(*s.run, 10, 45, 5);
   EXPECT_EQ(s.pc.text_at(10, 40, 15), "XXXXX42   XXXXX");
+  s.keys("7 Esc");  // Escape echoes as a blank
+  (void)sig_read_entry(*s.run, 10, 45, 5);
+  EXPECT_EQ(s.pc.text_at(10, 40, 15), "XXXXX7    XXXXX");
   for (int col = 40; col < 55; ++col) EXPECT_EQ(s.pc.attr_at(10, col), kHighlight);
 }
 
