@@ -245,6 +245,60 @@ TEST(OpenAndSave, TempPrgThatCannotBeWrittenEndsWith2) {
   EXPECT_EQ(files, 2) << "only PRG2.DEF and p.bin";
 }
 
+// NumberModes and ChannelCounts after real commits.
+TEST(Leave, NumberModesIsTheHighestCommittedPage) {
+  // One channel on page 0 and one on page 5 of a new personality.
+  const char* keys =
+      "Esc E 1465200 1465200 Tab Tab N Y Esc "
+      "PgUp PgUp PgUp PgUp PgUp E 1466200 1466200 Tab Tab N Y Esc Esc";
+  auto r = harness::run(body(multimode::kTrekr), {"new.bin", "2"}, keys);
+  EXPECT_EQ(r.status, 0);
+  std::string f = r.file("TEMP.PRG");
+  ASSERT_EQ(f.size(), 2048u);
+  EXPECT_EQ(hex(f.substr(0x600, 8)), "01 00 00 00 00 01 00 00");
+  EXPECT_EQ(hex(f.substr(0x621, 1)), "06");
+}
+
+TEST(Leave, CommittingEmptyPagesKeepsNumberModesButVestaSXClearsIt) {
+  for (const Deliverable* d : kAll) {
+    RunOptions o;
+    std::string f = empty_file(*d, 0x1E);
+    f.replace(0x600, 8, bytes("03 00 00 02 00 00 00 00"));
+    f[0x621] = 0x44;
+    o.files["p.bin"] = f;
+    auto r = harness::run(body(*d), {"p.bin", "1"}, "E Esc PgUp PgUp PgUp E Esc Esc", o);
+    EXPECT_EQ(r.status, 0) << d->name;
+    std::string out = r.file("TEMP.PRG");
+    ASSERT_EQ(out.size(), 2048u);
+    EXPECT_EQ(hex(out.substr(0x600, 8)), "00 00 00 00 00 00 00 00") << d->name;
+    EXPECT_EQ(hex(out.substr(0x621, 1)), d == &multimode::kVestasX ? "00" : "44") << d->name;
+  }
+}
+
+TEST(Leave, ThirtyTwoChannelModeCountsAfterACommit) {
+  RunOptions o;
+  std::string f = empty_file(multimode::kTrekr, 0x1F);
+  f.replace(0x600, 8, bytes("14 05 00 20 AA BB CC DD"));
+  o.files["p.bin"] = f;
+  // Page 0 committed empty: mode 0 is 0 + the 4 channels of page 1 that the
+  // file's 20 leave there; the other modes and 604H-607H stay as read.
+  auto r = harness::run(body(multimode::kTrekr), {"p.bin", "1"}, "E Esc Esc", o);
+  EXPECT_EQ(r.status, 0);
+  std::string out = r.file("TEMP.PRG");
+  ASSERT_EQ(out.size(), 2048u);
+  EXPECT_EQ(hex(out.substr(0x600, 8)), "04 05 00 20 AA BB CC DD");
+  EXPECT_EQ(hex(out.substr(0x621, 1)), "08");
+}
+
+TEST(Leave, APageThatFailsItsCommitCanOnlyBeQuit) {
+  // 999.9990 MHz lies in no band: each Escape commits, fails and edits on.
+  auto r = harness::run(body(multimode::kTrekr), {"p.bin", "9"},
+                        "E 9999990 9999990 Esc Esc F1 Esc Q Esc Esc");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.pc->keys_left(), 2u);
+  EXPECT_FALSE(r.exists("TEMP.PRG"));
+}
+
 // Menu keys: what each leaves on the prompt line, and the exit status.
 TEST(Menu, KeysAndStatuses) {
   struct Case {
