@@ -6,6 +6,7 @@
 #include "personality/band.h"
 #include "personality/chan_record.h"
 #include "personality/messages.h"
+#include "personality/page_decode.h"
 #include "screen/screen.h"
 
 namespace personality {
@@ -13,8 +14,6 @@ namespace {
 
 constexpr BandClass kLowBand = 3;  // the class that asks the bandsplit question
 constexpr ChannelRecord kClearedRecord{0, 0, 0, 0, 0, 0xF, 0, 0, 0, 0, 0, 0, 0, 0xF, 0, 0};
-constexpr int kRxWordNibble = 2;
-constexpr int kTxWordNibble = 10;
 
 // The record flags of a row's ToneKind, computed form: Tx 1 (CTCSS or none)
 // or 4 (DCG), plus Rx 3 or 2.
@@ -34,10 +33,6 @@ ToneFlags computed_tone_flags(std::uint16_t kind) {
 std::uint16_t vestas_flag_nibble(std::uint16_t kind) {
   return static_cast<std::uint16_t>(((kind & KIND_RX_DCG) ? 8 : 0) + ((kind & KIND_TX_DCG) ? 4 : 0) +
                                     ((kind & KIND_STE_ON_VESTAS) ? 0 : 2));
-}
-
-bool same_nibbles(const ChannelRecord& rec, int first, const std::uint8_t* pattern) {
-  return std::equal(pattern, pattern + 4, rec.begin() + first);
 }
 
 // Unsigned 32-bit sum of a frequency and a signed offset.
@@ -181,10 +176,8 @@ int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form, Person
     const ChannelRecord rec = chan_encode_record(m, f);
     // Words that carry the empty-channel or the no-transmit marks would read
     // back as nothing.
-    if (same_nibbles(rec, kRxWordNibble, m.record->empty.data() + kRxWordNibble))
-      return refuse(ctx, row, COL_RX_FREQ);
-    if (r.tx != 0 && same_nibbles(rec, kTxWordNibble, m.record->no_tx.data()))
-      return refuse(ctx, row, COL_TX_FREQ);
+    if (record_marks_empty(m, rec)) return refuse(ctx, row, COL_RX_FREQ);
+    if (r.tx != 0 && record_marks_no_tx(m, rec)) return refuse(ctx, row, COL_TX_FREQ);
     chan_store_record(img, page, channel, rec);
     page_class = R;
   }

@@ -23,19 +23,8 @@ constexpr std::uint8_t kVestaSRxDcg = 8;
 constexpr std::uint8_t kVestaSTxDcg = 4;
 constexpr std::uint8_t kVestaSSteOff = 2;
 
-constexpr int kFirstEmptyNibble = 2;  // nibbles 2-5 mark an empty record
-constexpr int kTxWordNibble = 10;     // nibbles 10-13 mark a receive-only channel
-
 bool nibbles_equal(const ChannelRecord& rec, int first, const std::uint8_t* pattern) {
   return std::equal(pattern, pattern + 4, rec.begin() + first);
-}
-
-bool record_empty(const Model& m, const ChannelRecord& rec) {
-  return nibbles_equal(rec, kFirstEmptyNibble, m.record->empty.data() + kFirstEmptyNibble);
-}
-
-bool record_without_tx(const Model& m, const ChannelRecord& rec) {
-  return nibbles_equal(rec, kTxWordNibble, m.record->no_tx.data());
 }
 
 const DecodeStep* decode_step(const Model& m, int code) {
@@ -132,12 +121,20 @@ std::string tone_text(ToneValue tone, bool dcg) {
 
 }  // namespace
 
+bool record_marks_empty(const Model& m, const ChannelRecord& rec) {
+  return nibbles_equal(rec, RX_WORD_NIBBLE, m.record->empty.data() + RX_WORD_NIBBLE);
+}
+
+bool record_marks_no_tx(const Model& m, const ChannelRecord& rec) {
+  return nibbles_equal(rec, TX_WORD_NIBBLE, m.record->no_tx.data());
+}
+
 bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
                         DecodedChannel& ch) {
-  if (record_empty(c.model, rec)) return false;
+  if (record_marks_empty(c.model, rec)) return false;
   decode_frequencies(ctx, c.model, rec, ch);
   decode_tones(c, rec, ch);
-  if (record_without_tx(c.model, rec)) ch.tx = 0;
+  if (record_marks_no_tx(c.model, rec)) ch.tx = 0;
   const unsigned cct_code = c.model.layout == RecordLayout::VestaS ? rec[8] : rec[9];
   ch.cct = cct_decode(*c.model.cct, cct_code);
   return true;
