@@ -144,6 +144,20 @@ TEST(Commit, TrekrAsksAtTheFirstLowBandReceiveFrequency) {
   EXPECT_EQ(rig.ctx.grid_cursor.row, 7);
   EXPECT_EQ(rig.ctx.grid_cursor.col, 22);
   EXPECT_EQ(rig.pc.screen_line(24).substr(0, 40), " Channel 2 is Invalid                   ");
+  // Row 1 VHF, row 2 low band: the question comes at row 2, then row 2 is
+  // out of the page's band.
+  CommitRig mixed(m::trekr(), "edit990-trekr");
+  mixed.ctx.hooks.ask_bandsplit = [&] {
+    ++asks;
+    mixed.ctx.bandsplit_choice = 2;
+  };
+  mixed.row(1, "155.0000", "155.0000");
+  mixed.row(2, "", "033.0000");
+  EXPECT_EQ(page_commit(mixed.ctx, mixed.codec, kTrekrForm, mixed.img, 0), 1);
+  EXPECT_EQ(asks, 2);
+  EXPECT_EQ(mixed.ctx.grid_cursor.row, 7);
+  EXPECT_EQ(mixed.ctx.grid_cursor.col, 22);
+  EXPECT_EQ(mixed.pc.screen_line(24).substr(0, 40), "  Channel 2 is Out of Band              ");
   // A commit with no low-band receive frequency asks nothing and keeps the
   // last answer.
   CommitRig vhf(m::trekr(), "edit990-trekr");
@@ -151,7 +165,7 @@ TEST(Commit, TrekrAsksAtTheFirstLowBandReceiveFrequency) {
   vhf.ctx.hooks.ask_bandsplit = [&] { ++asks; };
   vhf.row(1, "146.5200", "146.5200");
   ASSERT_EQ(page_commit(vhf.ctx, vhf.codec, kTrekrForm, vhf.img, 0), 0);
-  EXPECT_EQ(asks, 1);
+  EXPECT_EQ(asks, 2);
   EXPECT_EQ(vhf.ctx.bandsplit_choice, 2);
 }
 
