@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/us_keyboard.h"
 
 namespace platform {
 
@@ -68,7 +69,5 @@ unsigned key_by_name(const std::string& name);
 // A blank-separated list of key names; a word of several characters that is
 // not a key name is typed character by character ("0330000").
 std::vector<unsigned> keys(const std::string& script);
-// The BIOS key word of a typed character on a US keyboard.
-KeyWord key_for_char(char ch);
 
 }  // namespace platform

@@ -1,0 +1,326 @@
+// The terminal back end: the 80 x 25 cells drawn with ncursesw, the
+// terminal's keys read as BIOS key words, and the program entry that leaves
+// the terminal as it found it on every way out.
+#include "platform/terminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+#include "platform/exit.h"
+#include "platform/terminal_detail.h"
+#include "platform/terminal_terminfo.h"
+
+namespace platform {
+
+namespace terminal {
+
+// PC colour order (black, blue, green, cyan, red, magenta, brown, grey) in
+// curses numbers.
+constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+CellStyle cell_style(std::uint8_t attr, ColourDepth depth) {
+  CellStyle st;
+  int fg = attr & 0x0F;
+  int bg = (attr >> 4) & 0x07;
+  bool bright = (fg & 0x08) != 0;
+  st.blink = (attr & 0x80) != 0;
+  if (depth == ColourDepth::kNone) {
+    st.reverse = bg != 0;
+    st.bold = bright;
+    return st;
+  }
+  st.coloured = true;
+  st.bg = kPcToCurses[bg];
+  st.fg = kPcToCurses[fg & 0x07];
+  if (bright) {
+    if (depth == ColourDepth::k16) {
+      st.fg = static_cast<short>(st.fg + 8);
+    } else {
+      st.bold = true;
+    }
+  }
+  return st;
+}
+
+}  // namespace terminal
+
+namespace {
+
+using terminal::CellStyle;
+using terminal::ColourDepth;
+using terminal::RawInput;
+
+// Whether curses mode is on, for the signal handlers: they end it before the
+// program goes.
+volatile std::sig_atomic_t g_curses_active = 0;
+
+extern "C" void on_terminating_signal(int) {
+  if (g_curses_active) endwin();
+  _exit(EXIT_ERROR);
+}
+
+extern "C" void on_fatal_signal(int sig) {
+  // SA_RESETHAND has put back the default action, so the signal raised again
+  // ends the program as it would have without this handler.
+  if (g_curses_active) endwin();
+  raise(sig);
+}
+
+void install_handler(int sig, void (*handler)(int), int flags) {
+  struct sigaction old {};
+  if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;  // e.g. nohup
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&sa.sa_mask, s);
+  sa.sa_flags = flags;
+  sigaction(sig, &sa, nullptr);
+}
+
+void install_signal_handlers() {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) install_handler(sig, on_terminating_signal, 0);
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+    install_handler(sig, on_fatal_signal, SA_RESETHAND);
+  }
+}
+
+// The cells hold code page 437 characters that curses can only show through
+// a UTF-8 locale; only the character type is taken from the environment, so
+// number formatting stays that of the C locale.
+void use_utf8_characters() {
+  std::setlocale(LC_CTYPE, "");
+  const char* codeset = nl_langinfo(CODESET);
+  if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+}
+
+constexpr int kPollMs = 50;  // how long key_waiting waits before saying no
+
+// Whether the keyboard is gone for good (the terminal hung up, or input was
+// closed): curses then reports "no key" at once, for ever, and a program
+// waiting for a key would spin.
+bool input_gone() {
+  struct pollfd pfd {};
+  pfd.fd = STDIN_FILENO;
+  pfd.events = POLLIN;
+  return poll(&pfd, 1, 0) == 1 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+class TerminalMachine final : public Machine {
+ public:
+  TerminalMachine() : keys_([this](int timeout_ms) { return read_raw(timeout_ms); }) {}
+  ~TerminalMachine() override { restore(); }
+
+  // Colour text mode 3 on a colour terminal, else monochrome mode 7; asked
+  // of the terminal's description, so no screen is set up for it.
+  int video_mode() override {
+    if (mode_ == 0) {
+      bool colour = started_ ? depth_ != ColourDepth::kNone : terminal::terminal_has_colours();
+      mode_ = colour ? 3 : 7;
+    }
+    return mode_;
+  }
+
+  bool key_waiting() override {
+    if (pending_) return true;
+    draw();
+    pending_ = keys_.next(kPollMs);
+    return pending_.has_value();
+  }
+
+  KeyWord read_key() override {
+    if (pending_) {
+      KeyWord k = *pending_;
+      pending_.reset();
+      return k;
+    }
+    for (;;) {
+      draw();
+      if (auto k = keys_.next(-1)) return *k;
+    }
+  }
+
+  // Alt cannot be seen on a terminal.
+  std::uint8_t shift_flags() override { return 0; }
+
+  void bell() override {
+    if (started_) {
+      beep();
+    } else {
+      std::fputc('\a', stdout);
+      std::fflush(stdout);
+    }
+  }
+  void speaker_beep() override { bell(); }
+
+  std::time_t now() override { return std::time(nullptr); }
+  void print_file(const std::string& path) override { run_print_command(path); }
+
+  // Ends curses mode and gives the terminal back as it was before.
+  void restore() {
+    if (!started_) return;
+    g_curses_active = 0;
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    started_ = false;
+  }
+
+ private:
+  void start();
+  void draw();
+  short pair_for(short fg, short bg);
+  RawInput read_raw(int timeout_ms);
+
+  SCREEN* screen_ = nullptr;
+  bool started_ = false;
+  int mode_ = 0;
+  ColourDepth depth_ = ColourDepth::kNone;
+  std::array<short, 256> pairs_{};  // curses pair of each fg/bg, 0 = not yet made
+  short next_pair_ = 1;
+  bool redraw_all_ = true;
+  std::array<Cell, kRows * kCols> shown_{};
+  int shown_row_ = -1, shown_col_ = -1;
+  terminal::KeyReader keys_;
+  std::optional<KeyWord> pending_;
+};
+
+void TerminalMachine::start() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  if (!isatty(STDIN_FILENO)) {
+    std::fprintf(stderr, "error: the editor reads its keys from a terminal\n");
+    program_exit(EXIT_ERROR);
+  }
+  use_utf8_characters();
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    const char* term = std::getenv("TERM");
+    std::fprintf(stderr, "error: cannot set up the terminal (TERM=%s)\n", term ? term : "");
+    program_exit(EXIT_ERROR);
+  }
+  started_ = true;
+  g_curses_active = 1;
+  int lines = 0, cols = 0;
+  getmaxyx(stdscr, lines, cols);
+  if (lines < kRows || cols < kCols) {
+    restore();
+    std::fprintf(stderr, "terminal is %d x %d; the editor needs at least %d x %d\n", cols, lines,
+                 kCols, kRows);
+    program_exit(EXIT_ERROR);
+  }
+  raw();  // every Ctrl-letter reaches the program as a key
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(terminal::kEscapeDelayMs);
+  depth_ = ColourDepth::kNone;
+  if (has_colors() && start_color() == OK)
+    depth_ = COLORS >= 16 ? ColourDepth::k16 : ColourDepth::k8;
+  pairs_.fill(0);
+  next_pair_ = 1;
+  redraw_all_ = true;
+}
+
+short TerminalMachine::pair_for(short fg, short bg) {
+  short& pair = pairs_[(bg & 0x0F) << 4 | (fg & 0x0F)];
+  if (pair == 0 && next_pair_ < COLOR_PAIRS) {
+    if (init_pair(next_pair_, fg, bg) == OK) pair = next_pair_++;
+  }
+  return pair;  // 0, the terminal's default colours, when the pairs run out
+}
+
+void TerminalMachine::draw() {
+  if (!started_) start();
+  bool cursor_moved = cursor_row_ != shown_row_ || cursor_col_ != shown_col_;
+  if (!redraw_all_ && !cursor_moved && video_ == shown_) return;
+  int lines = 0, cols = 0;
+  getmaxyx(stdscr, lines, cols);
+  if (redraw_all_) clearok(stdscr, TRUE);
+  for (int r = 0; r < kRows && r < lines; ++r) {
+    for (int c = 0; c < kCols && c < cols; ++c) {
+      Cell cell = video_[r * kCols + c];
+      CellStyle st = terminal::cell_style(cell_attr(cell), depth_);
+      attr_t attrs = A_NORMAL;
+      if (st.bold) attrs |= A_BOLD;
+      if (st.blink) attrs |= A_BLINK;
+      if (st.reverse) attrs |= A_REVERSE;
+      short pair = st.coloured ? pair_for(st.fg, st.bg) : 0;
+      wchar_t text[2] = {static_cast<wchar_t>(terminal::cp437_to_unicode(cell_char(cell))), 0};
+      cchar_t cc;
+      setcchar(&cc, text, attrs, pair, nullptr);
+      mvadd_wch(r, c, &cc);
+    }
+  }
+  // Row 25 is the parked cursor: hidden.
+  if (cursor_row_ < kRows && cursor_col_ < kCols) {
+    curs_set(1);
+    move(cursor_row_, cursor_col_);
+  } else {
+    curs_set(0);
+  }
+  refresh();
+  shown_ = video_;
+  shown_row_ = cursor_row_;
+  shown_col_ = cursor_col_;
+  redraw_all_ = false;
+}
+
+RawInput TerminalMachine::read_raw(int timeout_ms) {
+  wtimeout(stdscr, timeout_ms);
+  wint_t ch = 0;
+  int got = wget_wch(stdscr, &ch);
+  if (got == ERR) {
+    if (input_gone()) {
+      restore();
+      program_exit(EXIT_ERROR);
+    }
+    return {};
+  }
+  if (got == KEY_CODE_YES) {
+    if (ch == KEY_RESIZE) redraw_all_ = true;
+    return {RawInput::kKey, static_cast<int>(ch)};
+  }
+  return {RawInput::kChar, static_cast<int>(ch)};
+}
+
+}  // namespace
+
+int run_in_terminal(const ProgramBody& body, int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  install_signal_handlers();
+  TerminalMachine pc;
+  int status = EXIT_SAVED;
+  try {
+    body(pc, args);
+  } catch (const ProgramExit& e) {
+    status = e.status;
+  } catch (const std::exception& e) {
+    pc.restore();
+    std::fprintf(stderr, "error: %s\n", e.what());
+    status = EXIT_ERROR;
+  } catch (...) {
+    pc.restore();
+    std::fprintf(stderr, "error: unexpected failure\n");
+    status = EXIT_ERROR;
+  }
+  pc.restore();
+  std::fflush(stdout);
+  return status;
+}
+
+}  // namespace platform

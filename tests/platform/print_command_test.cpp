@@ -1,0 +1,119 @@
+// The print step: PRGEDIT_PRINT_COMMAND split on blanks, the file as its last
+// argument, started directly without a shell; "lp" when not set.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for one test and puts the old value back.
+class EnvSetting {
+ public:
+  EnvSetting(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~EnvSetting() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class PrintCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    char templ[] = "/tmp/prgedit-print-XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    dir_ = templ;
+    // Records each of its arguments after the first on a line of the file
+    // named by the first.
+    write_script(dir_ / "record",
+                 "out=$1; shift\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out\"; done\n");
+    // Stands in for lp: records its arguments beside itself.
+    write_script(dir_ / "lp",
+                 "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"${0%/*}/lp.args\"; done\n");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static void write_script(const fs::path& path, const std::string& body) {
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    chmod(path.c_str(), 0755);
+  }
+  std::vector<std::string> lines(const std::string& name) const {
+    std::ifstream in(dir_ / name);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  }
+  std::string record() const { return (dir_ / "record").string() + " " + (dir_ / "args").string(); }
+
+  fs::path dir_;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(PrintCommand, ArgumentsAreSplitOnBlanksAndTheFileComesLast) {
+  EnvSetting cmd("PRGEDIT_PRINT_COMMAND", record() + "  -d   office ");
+  platform::run_print_command("TEMP.PRG");
+  EXPECT_EQ(lines("args"), (Lines{"-d", "office", "TEMP.PRG"}));
+}
+
+TEST_F(PrintCommand, FileNameIsOneArgumentEvenWithBlanks) {
+  EnvSetting cmd("PRGEDIT_PRINT_COMMAND", record());
+  platform::run_print_command("my dir/TEMP.PRG");
+  EXPECT_EQ(lines("args"), (Lines{"my dir/TEMP.PRG"}));
+}
+
+TEST_F(PrintCommand, NoShellInterpretsTheSetting) {
+  std::string pwned = (dir_ / "pwned").string();
+  std::string redirected = (dir_ / "redirected").string();
+  EnvSetting cmd("PRGEDIT_PRINT_COMMAND",
+                 record() + " a;b $(touch\t" + pwned + ") `id` >" + redirected + " |x $HOME");
+  platform::run_print_command("TEMP.PRG");
+  EXPECT_EQ(lines("args"), (Lines{"a;b", "$(touch", pwned + ")", "`id`", ">" + redirected, "|x",
+                                  "$HOME", "TEMP.PRG"}));
+  EXPECT_FALSE(fs::exists(pwned));
+  EXPECT_FALSE(fs::exists(redirected));
+}
+
+TEST_F(PrintCommand, LpWhenTheSettingIsMissingOrEmpty) {
+  EnvSetting path("PATH", dir_.string());
+  for (std::optional<std::string> setting :
+       {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+    fs::remove(dir_ / "lp.args");
+    EnvSetting cmd("PRGEDIT_PRINT_COMMAND", setting);
+    platform::run_print_command("TEMP.PRG");
+    EXPECT_EQ(lines("lp.args"), (Lines{"TEMP.PRG"})) << (setting ? "empty" : "unset");
+  }
+}
+
+TEST_F(PrintCommand, MissingCommandIsNotLookedAt) {
+  EnvSetting cmd("PRGEDIT_PRINT_COMMAND", (dir_ / "no-such-command").string() + " -x");
+  platform::run_print_command("TEMP.PRG");  // returns; its result is not looked at
+  EXPECT_FALSE(fs::exists(dir_ / "args"));
+}
+
+}  // namespace
