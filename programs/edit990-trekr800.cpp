@@ -1,0 +1,8 @@
+// edit990-trekr800: the multi-mode editor with its deliverable row.
+#include "editor_multimode/main.h"
+#include "platform/terminal.h"
+
+int main(int argc, char** argv) {
+  return platform::run_in_terminal(
+      [](auto& pc, const auto& a) { multimode::editor_main(pc, multimode::kTrekr800, a); }, argc, argv);
+}
