@@ -45,6 +45,10 @@ set -g remain-on-exit on
 set -g history-limit 100
 EOF
   export LC_ALL=C.UTF-8
+  # Under LeakSanitizer, leave aside the one allocation ncurses cannot free.
+  local supp
+  supp=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp:print_suppressions=0"
   trap tm_cleanup EXIT
 }
 
