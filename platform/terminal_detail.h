@@ -53,8 +53,9 @@ std::optional<KeyWord> bios_word_for_char(int ch);
 constexpr int kEscapeDelayMs = 50;
 
 // Reads BIOS key words from a raw source.  An Escape that curses hands on
-// alone is the Escape key only when nothing follows it at once; an escape
-// sequence that curses did not recognise (a CSI or SS3 sequence, or Escape
+// alone is the Escape key only when nothing follows it at once.  An SS3
+// sequence that curses did not recognise is a keypad, cursor or F1-F4 key
+// when it is one of those; any other escape sequence (CSI, SS3, or Escape
 // with a character, as terminals send for Alt) is read to its end and
 // dropped, so it never reaches the program as Escape and characters.
 class KeyReader {
@@ -67,6 +68,7 @@ class KeyReader {
 
  private:
   RawInput get(int timeout_ms);
+  std::optional<KeyWord> ss3_key();
   void skip_sequence(int introducer);
 
   RawSource source_;

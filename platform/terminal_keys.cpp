@@ -27,6 +27,22 @@ const CursesKeyRow kCursesKeys[] = {
     {KEY_SELECT, 0x4F00},
 };
 
+// SS3 sequences (Escape, "O", one character) that reach the reader when the
+// terminal's description does not name them: the numeric keypad in
+// application mode, as tmux sends it, gives the PC keypad's keys with Num
+// Lock on; the cursor keys and F1-F4 their PC keys.
+struct Ss3Row {
+  char final;
+  KeyWord word;
+};
+const Ss3Row kSs3Keys[] = {
+    {'p', 0x5230}, {'q', 0x4F31}, {'r', 0x5032}, {'s', 0x5133}, {'t', 0x4B34}, {'u', 0x4C35},
+    {'v', 0x4D36}, {'w', 0x4737}, {'x', 0x4838}, {'y', 0x4939}, {'n', 0x532E}, {'M', 0x1C0D},
+    {'k', 0x4E2B}, {'m', 0x4A2D}, {'j', 0x372A}, {'o', 0x352F}, {'A', 0x4800}, {'B', 0x5000},
+    {'C', 0x4D00}, {'D', 0x4B00}, {'H', 0x4700}, {'F', 0x4F00}, {'P', 0x3B00}, {'Q', 0x3C00},
+    {'R', 0x3D00}, {'S', 0x3E00},
+};
+
 constexpr int kEsc = 0x1B;
 constexpr int kMaxSequence = 32;  // longest unknown sequence read before giving up
 
@@ -65,15 +81,20 @@ RawInput KeyReader::get(int timeout_ms) {
   return source_(timeout_ms);
 }
 
-// Reads the rest of an unrecognised sequence: a CSI sequence runs to its
-// final byte (40h-7Eh), an SS3 sequence is one more character.  Input that
-// cannot belong to the sequence is kept for the next read.
-void KeyReader::skip_sequence(int introducer) {
-  if (introducer == 'O') {
-    RawInput in = get(kEscapeDelayMs);
-    if (in.kind == RawInput::kKey) pushed_back_ = in;
-    return;
+std::optional<KeyWord> KeyReader::ss3_key() {
+  RawInput in = get(kEscapeDelayMs);
+  if (in.kind == RawInput::kKey) pushed_back_ = in;
+  if (in.kind != RawInput::kChar) return std::nullopt;
+  for (const auto& row : kSs3Keys) {
+    if (row.final == in.value) return row.word;
   }
+  return std::nullopt;
+}
+
+// Reads the rest of an unrecognised sequence: a CSI sequence runs to its
+// final byte (40h-7Eh).  Input that cannot belong to the sequence is kept for
+// the next read.
+void KeyReader::skip_sequence(int introducer) {
   if (introducer != '[') return;  // Escape with one character: nothing more
   for (int n = 0; n < kMaxSequence; ++n) {
     RawInput in = get(kEscapeDelayMs);
@@ -106,6 +127,7 @@ std::optional<KeyWord> KeyReader::next(int timeout_ms) {
     pushed_back_ = after;
     return 0x011B;
   }
+  if (after.value == 'O') return ss3_key();
   skip_sequence(after.value);
   return std::nullopt;
 }

@@ -94,6 +94,7 @@ key_table=(
   Tab 0F09 BSpace 0E08 Enter 1C0D Space 3920
   a 1E61 A 1E41 Q 1051 1 0231 '\;' 273B '?' 353F
   C-a 1E01 C-c 2E03 C-s 1F13 C-z 2C1A
+  KP1 4F31 KP0 5230 KPEnter 1C0D KP/ 352F
   Escape 011B
 )
 if [ "$TM_TERM" == tmux-256color ]; then key_table+=(S-F1 5400); fi

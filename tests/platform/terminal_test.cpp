@@ -209,6 +209,19 @@ TEST(TerminalKeys, UnknownEscapeSequencesAreDroppedWhole) {
   }
 }
 
+TEST(TerminalKeys, KeypadInApplicationModeGivesThePcKeypadKeys) {
+  // Num Lock on: the digit with the keypad key's scan code.
+  const std::pair<char, KeyWord> rows[] = {
+      {'p', 0x5230}, {'q', 0x4F31}, {'s', 0x5133}, {'u', 0x4C35}, {'w', 0x4737}, {'y', 0x4939},
+      {'n', 0x532E}, {'M', 0x1C0D}, {'k', 0x4E2B}, {'m', 0x4A2D}, {'j', 0x372A}, {'o', 0x352F},
+      {'A', 0x4800}, {'D', 0x4B00}, {'H', 0x4700}, {'P', 0x3B00}, {'S', 0x3E00},
+  };
+  for (auto [final, word] : rows) {
+    FedReader f({ch(ESC), ch('O'), ch(final), ch('b')});
+    EXPECT_EQ(f.read(2), (Keys{word, 0x3062})) << "ESC O " << final;
+  }
+}
+
 TEST(TerminalKeys, KeysRightAfterEscapeAreKeptAsKeys) {
   // Two Escapes in one burst are two Escape keys.
   FedReader two({ch(ESC), ch(ESC)});
