@@ -97,7 +97,7 @@ TEST(Readers, The800MhzFormAcceptsMultiplesOf625) {
 }
 
 TEST(Readers, ComputedTones) {
-  // Codes of Part 1.104's table: 71.9 Hz is 0E3H receive, 0D3H transmit
+  // Codes of the computed CTCSS codec: 71.9 Hz is 0E3H receive, 0D3H transmit
   // with the half step; 100.0 Hz is 0C9H both ways; DCG 023 has index 31H,
   // 754 has E3H.
   struct Case {
