@@ -149,16 +149,13 @@ void grid_draw_frame(MmRun& run) {
                          "Tx Freq.      Rx Freq.     Tx Tone      Rx Tone      cct     ste");
   bool per32 = run.img.has_32_channels();
   run.current_mode = per32 ? run.current_page / 2 : run.current_page;
-  screen::scr_set_cursor(s, 4, 28);
-  screen::scr_print(s, screen::strprintf(" Current Mode #%d ", run.current_mode + 1));
+  screen::scr_print_at(s, 4, 28, screen::strprintf(" Current Mode #%d ", run.current_mode + 1));
   for (int row = GRID_FIRST_ROW; row <= GRID_LAST_ROW; ++row) {
-    screen::scr_set_cursor(s, row, 3);
-    screen::scr_print(s, screen::strprintf("%d ", row - 5));
+    screen::scr_print_at(s, row, 3, screen::strprintf("%d ", row - 5));
   }
   if (per32 && run.current_page % 2 == 1) {
     for (int row = GRID_FIRST_ROW; row <= GRID_LAST_ROW; ++row) {
-      screen::scr_set_cursor(s, row, 3);
-      screen::scr_print(s, screen::strprintf("%d ", row + 11));
+      screen::scr_print_at(s, row, 3, screen::strprintf("%d ", row + 11));
     }
   }
 }

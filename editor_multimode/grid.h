@@ -16,13 +16,12 @@
 
 namespace multimode {
 
-// First screen column of each field of a grid row.
-constexpr int COL_TX_FREQ = 8;
-constexpr int COL_RX_FREQ = 22;
-constexpr int COL_TX_TONE = 36;
-constexpr int COL_RX_TONE = 49;
-constexpr int COL_CCT = 62;
-constexpr int COL_STE = 70;
+using personality::COL_CCT;
+using personality::COL_RX_FREQ;
+using personality::COL_RX_TONE;
+using personality::COL_STE;
+using personality::COL_TX_FREQ;
+using personality::COL_TX_TONE;
 
 // The help pop-ups of one deliverable, by kind of field.
 struct GridHelp {

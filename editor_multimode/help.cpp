@@ -9,10 +9,7 @@ namespace multimode {
 
 namespace {
 
-struct HelpLine {
-  int row, col;
-  const char* text;
-};
+using HelpLine = screen::ScreenText;
 
 struct HelpBox {
   int col_l, col_r, row_t, row_b;  // right column and bottom row exclusive
@@ -70,7 +67,7 @@ void show_help(MmRun& run, const HelpBox& box) {
   screen::Screen& s = run.scr;
   screen::scr_shadow_window(s, box.col_l, box.col_r, box.row_t, box.row_b, s.colours.popup,
                             screen::WIN_OPEN, screen::SLOT_POPUP);
-  for (const HelpLine& line : box.lines) screen::scr_put_string(s, line.row, line.col, line.text);
+  screen::scr_put_texts(s, box.lines);
   (void)screen::scr_get_key(s);
   screen::scr_shadow_window(s, box.col_l, box.col_r, box.row_t, box.row_b, s.colours.popup,
                             screen::WIN_CLOSE, screen::SLOT_POPUP);

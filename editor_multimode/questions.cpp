@@ -11,10 +11,7 @@ constexpr personality::BandClass kLowBand = 3;
 constexpr std::uint8_t kScanF1 = 0x3B;
 constexpr std::uint8_t kScanF2 = 0x3C;
 
-struct Line {
-  int row, col;
-  const char* text;
-};
+using Line = screen::ScreenText;
 constexpr Line kBandsplitLines[] = {
     {15, 12, "Press F1 if this is a 29.7 to 42.0 Mhz Radio "},
     {17, 12, "or Press F2 if 35.0 to 50.0 Mhz Radio"},
@@ -43,11 +40,6 @@ int read_answer(screen::Screen& s, bool beep_others) {
   }
 }
 
-template <std::size_t N>
-void put_lines(screen::Screen& s, const Line (&lines)[N]) {
-  for (const Line& l : lines) screen::scr_put_string(s, l.row, l.col, l.text);
-}
-
 }  // namespace
 
 void opts_ask_bandsplit(MmRun& run, personality::BandClass band) {
@@ -55,7 +47,7 @@ void opts_ask_bandsplit(MmRun& run, personality::BandClass band) {
   screen::Screen& s = run.scr;
   screen::scr_plain_window(s, 10, 58, 10, 19, screen::ATTR_PROMPT, screen::WIN_OPEN,
                            screen::SLOT_POPUP);
-  put_lines(s, kBandsplitLines);
+  screen::scr_put_texts(s, kBandsplitLines);
   screen::scr_park_cursor(s);
   run.data.bandsplit_choice = read_answer(s, false);
   screen::scr_plain_window(s, 10, 58, 10, 19, screen::ATTR_PROMPT, screen::WIN_CLOSE,
@@ -67,7 +59,7 @@ void opts_ask_radio_if(MmRun& run) {
   screen::Screen& s = run.scr;
   screen::scr_shadow_window(s, 15, 63, 11, 18, screen::ATTR_PROMPT, screen::WIN_OPEN,
                             screen::SLOT_POPUP);
-  put_lines(s, kRadioIfLines);
+  screen::scr_put_texts(s, kRadioIfLines);
   screen::scr_park_cursor(s);
   run.data.if_choice = read_answer(s, true);
   screen::scr_shadow_window(s, 15, 63, 11, 18, screen::ATTR_PROMPT, screen::WIN_CLOSE,

@@ -14,10 +14,7 @@ using screen::KeyCode;
 
 constexpr int BOX_L = 20, BOX_R = 54, BOX_T = 8, BOX_B = 18;
 
-struct Label {
-  int row, col;
-  const char* text;
-};
+using Label = screen::ScreenText;
 constexpr Label kLabels[] = {
     {8, 29, " Radio Defaults "},     {10, 22, "Channels Per Mode :"},
     {12, 22, "Squelch Type :"},      {14, 22, "Radio Downloading :"},
@@ -62,7 +59,7 @@ void opts_edit_radio_defaults(MmRun& run) {
   screen::Screen& s = run.scr;
   screen::scr_shadow_window(s, BOX_L, BOX_R, BOX_T, BOX_B, s.colours.popup, screen::WIN_OPEN,
                             screen::SLOT_SCREEN);
-  for (const Label& l : kLabels) screen::scr_put_string(s, l.row, l.col, l.text);
+  screen::scr_put_texts(s, kLabels);
   screen::scr_park_cursor(s);
   for (const RadioField& f : kFields) opts_show_value(run, f);
   int field = 0;

@@ -19,10 +19,7 @@ constexpr std::uint8_t MC1_INITIATE_MASK = 0x0F;   // what initiates the tone or
 constexpr std::uint8_t MC2_OFF_HOOK_SCAN = 0x01;
 constexpr std::uint8_t MC2_SCAN_LIST = 0x02;
 
-struct Label {
-  int row, col;
-  const char* text;
-};
+using Label = screen::ScreenText;
 constexpr Label kLabels[] = {
     {5, 22, " Scan Options "},          {6, 7, "Scan Type Selection :"},
     {9, 7, "Priority 1 Channel is :"},  {11, 7, "Home or Scan List :"},
@@ -73,8 +70,7 @@ void put_at(ScanEdit& e, ScanField f, const char* text) {
 
 // Numbers go out at the BIOS cursor, which changes characters only.
 void print_at(ScanEdit& e, ScanField f, const char* format, int value) {
-  screen::scr_set_cursor(e.s(), kFields[f].row, kFields[f].col);
-  screen::scr_print(e.s(), screen::strprintf(format, value));
+  screen::scr_print_at(e.s(), kFields[f].row, kFields[f].col, screen::strprintf(format, value));
 }
 
 const char* scan_type_text(std::uint8_t value) {
@@ -185,7 +181,7 @@ void scan_edit_options(MmRun& run) {
 
   screen::scr_shadow_window(s, BOX_L, BOX_R, BOX_T, BOX_B, s.colours.popup, screen::WIN_OPEN,
                             screen::SLOT_SCREEN);
-  for (const Label& l : kLabels) screen::scr_put_string(s, l.row, l.col, l.text);
+  screen::scr_put_texts(s, kLabels);
   scan_show_fields(e);
   screen::scr_park_cursor(s);
   int field = FIELD_TYPE;

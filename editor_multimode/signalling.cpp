@@ -13,11 +13,6 @@ using personality::PersonalityImage;
 
 namespace {
 
-void print_at(MmRun& run, int row, int col, const std::string& text) {
-  scr_set_cursor(run.scr, row, col);
-  scr_print(run.scr, text);
-}
-
 std::uint8_t low_byte(long v) { return static_cast<std::uint8_t>(v & 0xFF); }
 
 void store_emergency(std::array<std::uint8_t, 2>& reg, unsigned code) {
@@ -147,7 +142,7 @@ void sig_draw_mode_options(MmRun& run) {
 
 // A type these screens never write (3) shows no text and steps as none.
 void show_type(MmRun& run, int type) {
-  if (type < static_cast<int>(kTypeTexts.size())) print_at(run, kTypeRow, kValueCol, kTypeTexts[type]);
+  if (type < static_cast<int>(kTypeTexts.size())) scr_print_at(run.scr, kTypeRow, kValueCol, kTypeTexts[type]);
 }
 
 }  // namespace
@@ -159,7 +154,7 @@ void sig_edit_global_defaults(MmRun& run) {
   scr_put_string(s, PROMPT_ROW, 0, "  Specify Options common to all Modes    ");
   scr_park_cursor(s);
   sig_draw_global_defaults(run);
-  for (const GlobalField& f : kGlobalFields) print_at(run, f.row, f.col, f.shown(run.img, false));
+  for (const GlobalField& f : kGlobalFields) scr_print_at(run.scr, f.row, f.col, f.shown(run.img, false));
   int field = 0;
   highlight_global(run, field, HILITE_ON);
   scr_park_cursor(s);
@@ -178,7 +173,7 @@ void sig_edit_global_defaults(MmRun& run) {
       case KEY_ENTER: {
         const GlobalField& f = kGlobalFields[field];
         f.store(run.img, sig_read_entry(run, f.row, f.col, f.entry_length));
-        print_at(run, f.row, f.col, f.shown(run.img, true));
+        scr_print_at(run.scr, f.row, f.col, f.shown(run.img, true));
         break;
       }
       case KEY_ESC:
@@ -227,7 +222,7 @@ void sig_edit_mode_options(MmRun& run) {
     if (kOptions[i].bits == (mode_byte & kOptionMask)) position = i;
   }
   for (const OptionRow& o : kOptions) {
-    if (o.bits == (mode_byte & kOptionMask)) print_at(run, kOptionRow, kValueCol, o.text);
+    if (o.bits == (mode_byte & kOptionMask)) scr_print_at(run.scr, kOptionRow, kValueCol, o.text);
   }
 
   int field = 0;  // 0 the type, 1 the option
@@ -257,7 +252,7 @@ void sig_edit_mode_options(MmRun& run) {
           // A mode with a home channel cannot start its tone by push button.
           int shown = (position == kPushButton && (mode_byte & kHomeChannelBit)) ? 0 : position;
           mode_byte |= kOptions[shown].bits;
-          print_at(run, kOptionRow, kValueCol, kOptions[shown].text);
+          scr_print_at(run.scr, kOptionRow, kValueCol, kOptions[shown].text);
         }
         break;
       case KEY_ESC:

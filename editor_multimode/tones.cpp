@@ -25,13 +25,6 @@ bool is_c_space(char ch) {
 
 bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
 
-// Console output of a value at (row, col): characters only, so a highlighted
-// field stays highlighted.
-void print_at(MmRun& run, int row, int col, const std::string& text) {
-  scr_set_cursor(run.scr, row, col);
-  scr_print(run.scr, text);
-}
-
 }  // namespace
 
 int sig_channels_per_mode(const MmRun& run) { return run.img.has_32_channels() ? 32 : 16; }
@@ -47,8 +40,7 @@ int sig_tone_index(const MmRun& run, int channel, int tone) {
 }
 
 std::string sig_read_entry(MmRun& run, int row, int col, int length) {
-  scr_set_cursor(run.scr, row, col);
-  scr_print(run.scr, std::string(static_cast<std::size_t>(length), ' '));
+  scr_print_at(run.scr, row, col, std::string(static_cast<std::size_t>(length), ' '));
   scr_set_cursor(run.scr, row, col);
   std::string text;
   while (static_cast<int>(text.size()) < length) {
@@ -184,9 +176,9 @@ void sig_draw_tone9099(MmRun& run) {
 }
 
 void show_tone_channel(MmRun& run, int channel) {
-  print_at(run, kToneRow, 30, strprintf("%2d", channel));
-  print_at(run, kToneRow, kToneCol[0], tone_text(run, channel, 1));
-  print_at(run, kToneRow, kToneCol[1], tone_text(run, channel, 2));
+  scr_print_at(run.scr, kToneRow, 30, strprintf("%2d", channel));
+  scr_print_at(run.scr, kToneRow, kToneCol[0], tone_text(run, channel, 1));
+  scr_print_at(run.scr, kToneRow, kToneCol[1], tone_text(run, channel, 2));
 }
 
 }  // namespace
@@ -228,7 +220,7 @@ void sig_edit_tone9099(MmRun& run) {
         int at = sig_tone_index(run, channel, field + 1);
         run.img.tone_data[at] = static_cast<std::uint8_t>(code & 0xFF);
         run.img.tone_data[at + 1] = static_cast<std::uint8_t>(code >> 8);
-        print_at(run, kToneRow, kToneCol[field], tone_text(run, channel, field + 1));
+        scr_print_at(run.scr, kToneRow, kToneCol[field], tone_text(run, channel, field + 1));
         break;
       }
       case KEY_ESC:
@@ -297,12 +289,12 @@ struct DataIdScreen {
 
   void show_field(int i) {
     const DataIdFieldRow& f = kDataIdFields[i];
-    print_at(run, f.row, f.col, strprintf(f.format, value_of(f)));
+    scr_print_at(run.scr, f.row, f.col, strprintf(f.format, value_of(f)));
   }
 
   void show_channel() {
-    print_at(run, kChannelRow, kChannelCol, strprintf("%2d", channel));
-    print_at(run, kChannelRow, kEnabledCol, (map >> (channel - 1)) & 1 ? "Yes" : " No");
+    scr_print_at(run.scr, kChannelRow, kChannelCol, strprintf("%2d", channel));
+    scr_print_at(run.scr, kChannelRow, kEnabledCol, (map >> (channel - 1)) & 1 ? "Yes" : " No");
   }
 
   void highlight(int op) {
@@ -384,7 +376,7 @@ void sig_edit_dataid(MmRun& run) {
         break;
       case KEY_TAB:
         d.map ^= std::uint32_t{1} << (d.channel - 1);
-        print_at(run, kChannelRow, kEnabledCol, (d.map >> (d.channel - 1)) & 1 ? "Yes" : " No");
+        scr_print_at(run.scr, kChannelRow, kEnabledCol, (d.map >> (d.channel - 1)) & 1 ? "Yes" : " No");
         d.write_map();
         break;
       case KEY_ENTER:

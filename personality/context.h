@@ -13,6 +13,14 @@ namespace personality {
 constexpr int GRID_FIRST_ROW = 6;
 constexpr int GRID_LAST_ROW = 21;
 
+// First screen column of each field of a grid row.
+constexpr int COL_TX_FREQ = 8;
+constexpr int COL_RX_FREQ = 22;
+constexpr int COL_TX_TONE = 36;
+constexpr int COL_RX_TONE = 49;
+constexpr int COL_CCT = 62;
+constexpr int COL_STE = 70;
+
 struct GridCursor {
   int row = GRID_FIRST_ROW;
   int col = 8;

@@ -13,10 +13,6 @@
 
 namespace personality {
 
-// Grid columns of the fields a row reader reads.
-constexpr int COL_CCT = 62;
-constexpr int COL_STE = 70;
-
 // What a model's readers and codecs need besides the run: the model and the
 // CTCSS codec of the deliverable.
 struct Codec {

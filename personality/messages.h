@@ -6,12 +6,7 @@
 
 namespace personality {
 
-// Field columns the callers pass.
-constexpr int COL_TX_FREQ = 8;
-constexpr int COL_RX_FREQ = 22;
-constexpr int COL_TX_TONE = 36;
-constexpr int COL_RX_TONE = 49;
-
+// The callers pass the field columns of personality/context.h.
 // row 6-21; the message names channel row - 5.
 void msg_channel_invalid(DataContext& ctx, int row, int col);
 void msg_out_of_band(DataContext& ctx, int row, int col);

@@ -108,8 +108,7 @@ void decode_tones(const Codec& c, const ChannelRecord& rec, DecodedChannel& ch) 
 }
 
 void print_at(DataContext& ctx, int row, int col, const std::string& text) {
-  screen::scr_set_cursor(ctx.scr, row, col);
-  screen::scr_print(ctx.scr, text);
+  screen::scr_print_at(ctx.scr, row, col, text);
 }
 
 std::string tone_text(ToneValue tone, bool dcg) {

@@ -103,6 +103,11 @@ void scr_print(Screen& s, std::string_view text) {
   for (char ch : text) s.pc.console_putc(ch);
 }
 
+void scr_print_at(Screen& s, int row, int col, std::string_view text) {
+  scr_set_cursor(s, row, col);
+  scr_print(s, text);
+}
+
 std::string strprintf(const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -201,6 +206,10 @@ void scr_highlight_field(Screen& s, int row, int col, int width, int op) {
       s.pc.set_cell_at(index, make_cell(cell_char(c), attr));
     }
   }
+}
+
+void scr_put_texts(Screen& s, std::span<const ScreenText> texts) {
+  for (const ScreenText& t : texts) scr_put_string(s, t.row, t.col, t.text);
 }
 
 }  // namespace screen

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -108,6 +109,8 @@ void scr_beep(Screen& s);
 
 // Console output at the BIOS cursor: characters only, attributes kept.
 void scr_print(Screen& s, std::string_view text);
+// The same after putting the BIOS cursor at (row, col).
+void scr_print_at(Screen& s, int row, int col, std::string_view text);
 // printf-style formatting into a string.
 std::string strprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -121,5 +124,13 @@ void scr_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint
 void scr_shadow_window(Screen& s, int col_l, int col_r, int row_t, int row_b,
                        std::uint16_t colour, int op, int slot);
 void scr_highlight_field(Screen& s, int row, int col, int width, int op);
+
+// A fixed text of a screen or pop-up at its position.
+struct ScreenText {
+  int row, col;
+  const char* text;
+};
+// Writes each text with scr_put_string.
+void scr_put_texts(Screen& s, std::span<const ScreenText> texts);
 
 }  // namespace screen
