@@ -244,3 +244,45 @@ TEST(RadioDefaultsThroughTheProgram, SwitchingTo32RedrawsTheFrameOnLeaving) {
 }
 
 }  // namespace
+
+namespace {
+
+using options_rig::run_program;
+
+// 32 channels per mode with channels on both pages of mode 1: a VHF channel
+// as channel 1 and a UHF pair as channel 17.  The file holds the counts per
+// mode (1 + 1 at 600H); read back, the grid shows both channels where they
+// were typed, and saving again keeps the channel data and every register
+// except NumberModes, which is recounted from the per-page counts.
+TEST(RadioDefaultsThroughTheProgram, ThirtyTwoChannelsWithChannelsOnBothPagesOfAMode) {
+  auto made = run_program(multimode::kTrekr, {"new.prg", "2"},
+                          "Tab Esc E 1465200 1465200 Esc PgUp E 4501250 4551250 Esc Esc");
+  ASSERT_EQ(made.result.status, 0);
+  std::string saved = made.temp();
+  ASSERT_EQ(saved.size(), 2048u);
+  EXPECT_EQ(made.temp_byte(0x600), 2);
+  for (int a = 0x601; a < 0x608; ++a) EXPECT_EQ(made.temp_byte(a), 0) << a;
+  EXPECT_EQ(made.temp_byte(0x620), 0x1F);
+  EXPECT_EQ(made.temp_byte(0x621), 2);
+  // Channel 17 is line 1 of page 1: record 14 of page 1, the high nibbles
+  // of block 0 from byte 14 x 16; not the empty record there any more.
+  EXPECT_NE(saved.substr(14 * 16, 16), new_trekr().substr(14 * 16, 16));
+
+  harness::RunOptions o;
+  o.files["p32.prg"] = saved;
+  auto again = run_program(multimode::kTrekr, {"p32.prg", "1"}, "PgUp Esc", o);
+  ASSERT_EQ(again.result.status, 0);
+  const auto& page0 = again.pictures.at(0);
+  EXPECT_EQ(page0.text(4, 28, 17), " Current Mode #1 ");
+  EXPECT_EQ(page0.text(6, 3, 16), "1    146.5200   ");
+  const auto& page1 = again.pictures.at(1);
+  EXPECT_EQ(page1.text(4, 28, 17), " Current Mode #1 ");
+  EXPECT_EQ(page1.text(6, 3, 30), "17   450.1250      455.1250   ");
+  EXPECT_EQ(page1.text(7, 3, 16), "18      .       ");
+  std::string resaved = again.temp();
+  ASSERT_EQ(resaved.size(), 2048u);
+  resaved[0x621] = saved[0x621];
+  EXPECT_EQ(harness::hex(resaved), harness::hex(saved));
+}
+
+}  // namespace
