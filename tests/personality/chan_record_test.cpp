@@ -214,6 +214,21 @@ const EncodeCase kCases[] = {
      40'960,
      {.step_flags = 7, .band = 2, .tx_range = 6, .rx_range = 6},
      "69C0090068040000"},
+    // 491.8000 MHz: (49,180,000 - 8,220,000) / 1250 = 8000H -> code 9, word 10000H;
+    // Tx 39,344 -> word 13330H (ext); range 4
+    {"Trekr UHF Rx N 8000H",
+     models::trekr,
+     32'768,
+     39'344,
+     {.step_flags = 7, .band = 2, .tx_range = 4, .rx_range = 4},
+     "4900000048330300"},
+    // 491.7875 MHz: 7FFFH -> code 1, word FFBFH; Tx 39,343 -> word 1332FH
+    {"Trekr UHF Rx N 7FFFH",
+     models::trekr,
+     32'767,
+     39'343,
+     {.step_flags = 7, .band = 2, .tx_range = 4, .rx_range = 4},
+     "41FFFB004833F200"},
     // Tx 409.6 MHz: 40,960,000 / 1250 = 8000H; Rx (40,960,000 - 8,220,000) / 1250 = 26,192
     {"Trekr UHF Tx N 8000H",
      models::trekr,
@@ -288,6 +303,13 @@ const EncodeCase kCases[] = {
      37'600,
      {.step_flags = 7, .band = 3},
      "09F1800008520A00"},
+    // 420.3000 MHz: 8000H -> code 9; Tx 33,624 -> word 10698H (ext)
+    {"VS UHF Rx N 8000H",
+     models::vestas,
+     32'768,
+     33'624,
+     {.step_flags = 7, .band = 3},
+     "0900000008608900"},
     {"VS UHF Rx N 7FFFH",
      models::vestas,
      32'767,
@@ -392,6 +414,21 @@ const EncodeCase kCases[] = {
      37'600,
      {.step_flags = 7, .band = 2, .cct_code = 13, .tx_range = 6, .rx_range = 6},
      "68108A006D520A00"},
+    // 467.1000 MHz: (46,710,000 - 5,750,000) / 1250 = 8000H -> code 8; Tx 37,368
+    // -> word 123B8H (ext); range 6
+    {"SX UHF Rx N 8000H",
+     models::vestasx,
+     32'768,
+     37'368,
+     {.step_flags = 7, .band = 2, .tx_range = 6, .rx_range = 6},
+     "6800000068328B00"},
+    // 467.0875 MHz: 7FFFH -> code 0; Tx 37,367 -> word 123B7H
+    {"SX UHF Rx N 7FFFH",
+     models::vestasx,
+     32'767,
+     37'367,
+     {.step_flags = 7, .band = 2, .tx_range = 6, .rx_range = 6},
+     "60FFFB0068327B00"},
     // 450 MHz: (45,000,000 - 5,750,000) / 1250 = 31,400; Tx 36,000; Tx DCG 63H
     {"SX UHF Tx DCG",
      models::vestasx,
