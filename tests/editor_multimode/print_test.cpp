@@ -305,6 +305,25 @@ TEST_F(Print, VestaSXRecountsNumberModesForTheDumpOthersShowItAsLoaded) {
   }
 }
 
+TEST_F(Print, HexDumpListsThePerPageCountsAlsoWith32ChannelsPerMode) {
+  // 32 channels per mode; 3 channels committed on page 0 and 5 on page 1
+  // (both halves of mode 1).  The dump shows the pages' own counts; the
+  // saved image holds their sum for the mode.
+  RunOptions o;
+  o.files["P.BIN"] = new_personality_file(multimode::kVestasWb);
+  o.files["P.BIN"][0x620] = 0x1F;
+  std::string rows;
+  for (int i = 0; i < 3; ++i) rows += " 1500000 1500000 Tab Tab 0 Y";
+  std::string more;
+  for (int i = 0; i < 5; ++i) more += " 1500000 1500000 Tab Tab 0 Y";
+  auto r = harness::run(body(multimode::kVestasWb), {"P.BIN", "1"},
+                        "E" + rows + " Esc U E" + more + " Esc X Esc", o);
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(dump_line(r.file("HEX.PRG"), 167), "NUMBER CHANNELS PER MODE 600H-607H");
+  EXPECT_EQ(dump_line(r.file("HEX.PRG"), 168), " 3  5  0  0  0  0  0  0 ");
+  EXPECT_EQ(r.file("TEMP.PRG").substr(0x600, 8), std::string("\x08\0\0\0\0\0\0\0", 8));
+}
+
 TEST_F(Print, SecondDumpReplacesTheFirst) {
   RunOptions o;
   o.files["P.BIN"] = new_personality_file(multimode::kTrekr);
