@@ -23,7 +23,12 @@ void put_cell(Screen& s, int row, int col, std::uint8_t ch, std::uint8_t attr) {
   s.pc.set_cell(row, col, make_cell(ch, attr));
 }
 
+// A rectangle's exclusive far bound: equal bounds count as one column or row.
+int far_bound(int first, int bound) { return bound == first ? first + 1 : bound; }
+
 void save_rect(Screen& s, ScreenSaveSlot& slot, int col_l, int col_r, int row_t, int row_b) {
+  col_r = far_bound(col_l, col_r);
+  row_b = far_bound(row_t, row_b);
   for (int i = 0; row_t + i < row_b; ++i) {
     for (int j = 0; col_l + j < col_r; ++j) {
       int entry = i * kCols + j;
@@ -35,6 +40,8 @@ void save_rect(Screen& s, ScreenSaveSlot& slot, int col_l, int col_r, int row_t,
 
 void restore_rect(Screen& s, const ScreenSaveSlot& slot, int col_l, int col_r, int row_t,
                   int row_b) {
+  col_r = far_bound(col_l, col_r);
+  row_b = far_bound(row_t, row_b);
   for (int i = 0; row_t + i < row_b; ++i) {
     for (int j = 0; col_l + j < col_r; ++j) {
       int entry = i * kCols + j;
@@ -137,7 +144,7 @@ void scr_put_string(Screen& s, int row, int col, std::string_view text) {
 }
 
 void scr_fill_rect(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour) {
-  fill(s, col_l, col_r, row_t, row_b, window_attr(s, colour));
+  fill(s, col_l, far_bound(col_l, col_r), row_t, far_bound(row_t, row_b), window_attr(s, colour));
 }
 
 void scr_plain_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour,
@@ -149,7 +156,7 @@ void scr_plain_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std
   }
   if (op != WIN_OPEN && op != WIN_DRAW) return;
   if (op == WIN_OPEN) save_rect(s, s.plain_window_saves[slot], col_l, col_r, row_t, row_b);
-  fill(s, col_l, col_r, row_t, row_b, window_attr(s, colour));
+  scr_fill_rect(s, col_l, col_r, row_t, row_b, colour);
 }
 
 void scr_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour,

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <sstream>
 
@@ -63,6 +64,12 @@ RunResult run(const platform::ProgramBody& body, const std::vector<std::string>&
     r.status = e.status;
   } catch (const platform::ScriptExhausted& e) {
     ADD_FAILURE() << e.what();
+  } catch (const std::exception& e) {
+    // Caught here so that the working directory and standard output are
+    // given back before the next run.
+    ADD_FAILURE() << "the program failed: " << e.what();
+  } catch (...) {
+    ADD_FAILURE() << "the program failed with an unknown exception";
   }
   std::fflush(stdout);
   r.out = testing::internal::GetCapturedStdout();

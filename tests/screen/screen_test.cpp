@@ -49,6 +49,33 @@ TEST(FillRect, RightColumnAndBottomRowAreExclusive) {
   EXPECT_EQ(f.pc.cell(1, 5), platform::make_cell(' ', 0x07));
 }
 
+TEST(FillRect, EqualBoundsCountAsOneColumnOrRow) {
+  struct Case {
+    int col_l, col_r, row_t, row_b;
+    std::vector<std::pair<int, int>> filled;  // (row, col), every cell that is blanked
+  } cases[] = {
+      {5, 5, 2, 2, {{2, 5}}},
+      {5, 7, 2, 2, {{2, 5}, {2, 6}}},
+      {5, 5, 2, 4, {{2, 5}, {3, 5}}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    scr_fill_rect(f.s, c.col_l, c.col_r, c.row_t, c.row_b, 0x1F);
+    int blanked = 0;
+    for (int i = 0; i < 2000; ++i) blanked += f.pc.cell_at(i) == platform::make_cell(0, 0x1F);
+    EXPECT_EQ(blanked, static_cast<int>(c.filled.size())) << c.col_l << "," << c.col_r;
+    for (auto [r, col] : c.filled) EXPECT_EQ(f.pc.cell(r, col), platform::make_cell(0, 0x1F));
+  }
+  // A plain window of one cell saves, fills and restores that cell.
+  Fixture f;
+  scr_put_string(f.s, 3, 7, "x");
+  scr_plain_window(f.s, 7, 7, 3, 3, 0x30, WIN_OPEN, SLOT_SCREEN);
+  EXPECT_EQ(f.pc.cell(3, 7), platform::make_cell(0, 0x30));
+  EXPECT_EQ(f.pc.cell(3, 8), platform::make_cell(' ', 0x07));
+  scr_plain_window(f.s, 7, 7, 3, 3, 0, WIN_CLOSE, SLOT_SCREEN);
+  EXPECT_EQ(f.pc.cell(3, 7), platform::make_cell('x', 0x07));
+}
+
 TEST(Window, DrawsTheDeliverablesFrameAndCloseRestoresExactly) {
   for (FrameChars frame : {kFrameSingle, kFrameDoubleHorizontal}) {
     Fixture f('C', frame);
@@ -75,10 +102,12 @@ TEST(Window, DrawsTheDeliverablesFrameAndCloseRestoresExactly) {
 TEST(ShadowWindow, ColourShadowsTwoColumnsAndOneRowAndNestedClosesRestore) {
   Fixture f('C');
   scr_put_string(f.s, 5, 5, "0123456789012345678901234567890");
+  std::array<platform::Cell, 2000> screen_before{};
+  for (int i = 0; i < 2000; ++i) screen_before[i] = f.pc.cell_at(i);
   scr_window(f.s, 4, 30, 3, 12, 0x30, WIN_OPEN, SLOT_SCREEN);
-  std::array<platform::Cell, 2000> screen_open{};
-  for (int i = 0; i < 2000; ++i) screen_open[i] = f.pc.cell_at(i);
+  std::array<platform::Cell, 2000> screen_text{};
   scr_put_string(f.s, 6, 12, "text");
+  for (int i = 0; i < 2000; ++i) screen_text[i] = f.pc.cell_at(i);
   scr_shadow_window(f.s, 10, 20, 5, 9, 0x4F, WIN_OPEN, SLOT_POPUP);
   EXPECT_EQ(f.pc.attr_at(6, 20), ATTR_SHADOW);
   EXPECT_EQ(f.pc.attr_at(9, 21), ATTR_SHADOW);
@@ -88,10 +117,12 @@ TEST(ShadowWindow, ColourShadowsTwoColumnsAndOneRowAndNestedClosesRestore) {
   EXPECT_EQ(f.pc.attr_at(8, 19), 0x4F);
   scr_shadow_window(f.s, 10, 20, 5, 9, 0, WIN_CLOSE, SLOT_POPUP);
   EXPECT_EQ(f.pc.text_at(6, 12, 4), "text");
-  scr_put_string(f.s, 6, 12, std::string(4, '\0'));
+  for (int i = 0; i < 2000; ++i) {
+    EXPECT_EQ(f.pc.cell_at(i), screen_text[i]) << "after the pop-up, cell " << i;
+  }
   scr_window(f.s, 4, 30, 3, 12, 0, WIN_CLOSE, SLOT_SCREEN);
   EXPECT_EQ(f.pc.text_at(5, 5, 10), "0123456789");
-  EXPECT_EQ(f.pc.attr_at(5, 5), 0x07);
+  for (int i = 0; i < 2000; ++i) EXPECT_EQ(f.pc.cell_at(i), screen_before[i]) << "cell " << i;
 }
 
 TEST(MonochromeDisplays, ForceAttributesAndDrawNoShadow) {
