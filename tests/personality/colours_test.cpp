@@ -42,6 +42,18 @@ TEST(ColourFile, ShortFileKeepsMonochromeDefaultsForMissingWords) {
   EXPECT_EQ(seen.highlight, 0x70);
 }
 
+TEST(ColourFile, EmptyFileGivesTheMonochromeDefaults) {
+  harness::RunOptions o;
+  o.prg2def = false;
+  o.files["PRG2.DEF"] = "";
+  seen = {0x1111, 0x2222, 0x3333, 0x4444};
+  EXPECT_EQ(harness::run(body, {}, "", o).status, 1);
+  EXPECT_EQ(seen.grid_field, 0x07);
+  EXPECT_EQ(seen.main_window, 0x07);
+  EXPECT_EQ(seen.popup, 0x07);
+  EXPECT_EQ(seen.highlight, 0x70);
+}
+
 TEST(ColourFile, MissingFileEndsWithStatusZeroAndModeGivesTheKind) {
   harness::RunOptions o;
   o.prg2def = false;
