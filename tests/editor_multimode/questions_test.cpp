@@ -21,16 +21,25 @@ platform::ProgramBody body(const Deliverable& d) {
   };
 }
 
+// The attribute of every cell, row by row.
+std::vector<std::uint8_t> attrs(const platform::ScriptedMachine& pc) {
+  std::vector<std::uint8_t> out;
+  for (int r = 0; r < platform::kRows; ++r)
+    for (int c = 0; c < platform::kCols; ++c) out.push_back(pc.attr_at(r, c));
+  return out;
+}
+
 // Keeps a picture of the screen each time a key is read.
 struct Snap {
   std::vector<std::string> lines;
   std::vector<std::vector<std::uint8_t>> chars;
   std::uint8_t attr_10_10;
+  std::vector<std::uint8_t> attrs;
   int cursor_row, cursor_col;
 };
 struct Snapping : platform::ScriptedMachine {
   platform::KeyWord read_key() override {
-    Snap s{screen_lines(), {}, attr_at(10, 10), cursor_row(), cursor_col()};
+    Snap s{screen_lines(), {}, attr_at(10, 10), attrs(*this), cursor_row(), cursor_col()};
     for (int r = 0; r < platform::kRows; ++r) {
       s.chars.emplace_back();
       for (int c = 0; c < platform::kCols; ++c) s.chars.back().push_back(char_at(r, c));
@@ -85,6 +94,7 @@ TEST(BandsplitQuestion, PopUpAndTheScreenRestoredAfterIt) {
   EXPECT_EQ(shown.cursor_row, 25);
   EXPECT_EQ(shown.cursor_col, 0);
   EXPECT_EQ(pc.screen_lines(), before);
+  EXPECT_EQ(attrs(pc), std::vector<std::uint8_t>(platform::kRows * platform::kCols, 0x07));
   // Any other class returns at once, without a key.
   multimode::opts_ask_bandsplit(run, 1);
   EXPECT_EQ(pc.snaps.size(), 1u);
@@ -173,10 +183,52 @@ TEST(RadioIfQuestion, PopUpAndTheScreenRestoredAfterIt) {
   EXPECT_EQ(shown.chars[11][15], 218);
   EXPECT_EQ(shown.chars[17][62], 217);
   EXPECT_EQ(shown.cursor_row, 25);
+  // The shadow on a colour display: two columns right of the window from
+  // its second row, and the row below it from its second column; the cells
+  // keep their characters.
+  const auto at = [&](int row, int col) { return shown.attrs[row * platform::kCols + col]; };
+  EXPECT_EQ(shown.lines[12].substr(63, 2), "xx");
+  EXPECT_NE(at(12, 63), 0x07);
+  EXPECT_NE(at(18, 64), 0x07);
+  EXPECT_NE(at(18, 16), 0x07);
+  EXPECT_EQ(at(11, 63), 0x07);
+  EXPECT_EQ(at(18, 15), 0x07);
+  EXPECT_EQ(at(12, 65), 0x07);
+  EXPECT_EQ(at(19, 20), 0x07);
   EXPECT_EQ(pc.screen_lines(), before);
+  EXPECT_EQ(attrs(pc), std::vector<std::uint8_t>(platform::kRows * platform::kCols, 0x07));
   // While the choice is set it asks nothing.
   multimode::opts_ask_radio_if(run);
   EXPECT_EQ(pc.snaps.size(), 1u);
+}
+
+TEST(RadioIfQuestion, CellsUnderThePopUpAreBackBeforeTheyAreRead) {
+  // The question comes at row 1's transmit frequency; channels 6-13 (rows
+  // 11-18) lie under the pop-up and its shadow, CCT column 62 inside the
+  // window.  After F1 the commit reads them all from the restored grid:
+  // 150 MHz at 5 kHz with a 57.5 MHz IF, N = 207.5 MHz / 5 kHz = 41500.
+  std::string rows;
+  for (int ch = 1; ch <= 13; ++ch)
+    rows += std::string("1500000 1500000 Tab Tab ") + (ch == 9 ? "2" : "0") + (ch == 13 ? " N " : " Y ");
+  auto r = run(multimode::kVestasX, "E " + rows + "Esc F1 Esc");
+  ASSERT_EQ(r.status, 0);
+  const std::string file = r.file("TEMP.PRG");
+  EXPECT_EQ(static_cast<unsigned char>(file[0x600]), 13u);
+  auto record = [&](int ch) {
+    const int rec = ch == 16 ? 15 : 15 - ch;
+    std::string out;
+    for (int k = 0; k < 16; ++k)
+      out += "0123456789ABCDEF"[static_cast<unsigned char>(file.at(16 * rec + k)) & 0xF];
+    return out;
+  };
+  for (int ch = 1; ch <= 13; ++ch) {
+    // CCT 2 is code 4 (nibble 9); STE N sets bit 2 of nibble 5.
+    const char* expected = ch == 9 ? "0A44C10004AE0300" : ch == 13 ? "0A44C50000AE0300"
+                                                                   : "0A44C10000AE0300";
+    EXPECT_EQ(record(ch), expected) << ch;
+  }
+  EXPECT_EQ(r.text(14, 8, 8), "150.0000");
+  EXPECT_EQ(r.text(14, 62, 1), "2");
 }
 
 TEST(RadioIfQuestion, OtherExtendedKeysBeep) {

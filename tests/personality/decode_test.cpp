@@ -67,6 +67,20 @@ TEST(Decode, GridRows) {
       {m::vestas, "edit990-vestas", "239A2A10B07B21B0", "146.5125|146.5125|100.0| 67.0|3|N"},
       // Vesta S DCG both ways: flag nibble 12.
       {m::vestas, "edit990-vestas", "C29D493100AE0331", "150.0000|150.0000| 23.D| 23.D|0|Y"},
+      // Vesta S Wideband UHF 403.025 MHz, step code 0: N = 392.325 MHz /
+      // 12.5 kHz = 31386 (7A9AH, V F51AH), transmit 32242 (V FBB2H).
+      {m::vestas_wb, "edit990-vestas-wb", "605FA10060BF2B00",
+       "403.0250|403.0250|     |     |0|Y"},
+      // Trekr VHF 146.5125 MHz at 6.25 kHz, step code 11: receive N =
+      // 228.7125 MHz / 6.25 kHz = 36594 (bit 15 implied, V 1DB2H), transmit
+      // 23442 (V B712H).
+      {m::trekr, "edit990-trekr", "4BD12B00407B2100", "146.5125|146.5125|     |     |0|Y"},
+      // Vesta S UHF 403.025 MHz, step code 1: the numbers of the Wideband row.
+      {m::vestas, "edit990-vestas", "015FA10000BF2B00", "403.0250|403.0250|     |     |0|Y"},
+      // Vesta SX UHF 470.000 MHz, step code 8: receive N = 412.5 MHz /
+      // 12.5 kHz = 33000 (V 01A8H), transmit 37600 with its bit 15 in
+      // nibble 9 (V 25A0H).
+      {m::vestasx, "edit990-vestasx", "68108A0068520A00", "470.0000|470.0000|     |     |0|Y"},
       // A step code the model never writes: the bare numbers.
       {m::vestas_wb, "edit990-vestas-wb", "65708A0060708A00", "  0.0100|  0.0100|     |     |0|Y"},
   };
@@ -142,6 +156,7 @@ TEST(Decode, VestaSxAsksTheRadioIfAtTheFirstVhfRecordOnly) {
   };
   const Case cases[] = {
       {{"205F820028910200", "205F820028910200"}, 0},           // UHF only
+      {{"68108A0068520A00"}, 0},                               // UHF, step code 8
       {{"205F820028910200", "0A44C10000AE0300", "4BFE2300407B2100"}, 1},  // codes 10 and 11
       {{"4BFE2300407B2100"}, 1},
   };
