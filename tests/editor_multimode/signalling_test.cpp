@@ -236,6 +236,39 @@ TEST(ModeOptions, StepsTheOptionThroughItsFiveValuesKeepingTheOtherBits) {
   EXPECT_EQ(s.img().mode_control1[1], 0x81);
 }
 
+TEST(ModeOptions, UpAndDownSwitchFieldsAndEnterAndOtherKeysAreIgnored) {
+  SigRun s(false, 4);
+  s.img().mode_control1[4] = 0x84;
+  auto type_lit = [&](int snap) {
+    for (int col = 46; col < 59; ++col) EXPECT_EQ(s.seen(snap).attr(10, col), kHighlight) << col;
+    for (int col = 46; col < 68; ++col) EXPECT_EQ(s.seen(snap).attr(12, col), kPopup) << col;
+  };
+  auto option_lit = [&](int snap) {
+    for (int col = 46; col < 68; ++col) EXPECT_EQ(s.seen(snap).attr(12, col), kHighlight) << col;
+    for (int col = 46; col < 59; ++col) EXPECT_EQ(s.seen(snap).attr(10, col), kPopup) << col;
+  };
+  int open = s.keys("");
+  int up = s.keys("Up");
+  int ignored_on_option = s.keys("Enter x Space Home End F1 BS 5");
+  int h = s.keys("H");  // the letter shares Up's code
+  int ignored_on_type = s.keys("Enter x Space Home End F1 BS 5");
+  int p = s.keys("P");  // and this one Down's
+  int down = s.keys("Down");
+  s.keys("Esc");
+  sig_edit_mode_options(*s.run);
+  type_lit(open);
+  option_lit(up);
+  EXPECT_EQ(s.seen(ignored_on_option).lines, s.seen(up).lines);
+  EXPECT_EQ(s.seen(ignored_on_option).attrs, s.seen(up).attrs);
+  type_lit(h);
+  EXPECT_EQ(s.seen(ignored_on_type).lines, s.seen(h).lines);
+  EXPECT_EQ(s.seen(ignored_on_type).attrs, s.seen(h).attrs);
+  option_lit(p);
+  type_lit(down);
+  EXPECT_EQ(s.pc.bells, 0);  // no key but the steps asks the warning
+  EXPECT_EQ(s.img().mode_control1[4], 0x84);
+}
+
 TEST(ModeOptions, PushButtonIsRefusedWhileTheModeHasAHomeChannel) {
   SigRun s(false, 0);
   s.img().mode_control1[0] = 0x40;

@@ -293,6 +293,18 @@ TEST(Tone9099Screen, ChangingChannelShowsItsTonesAndKeepsTheField) {
   EXPECT_EQ(s.seen(seen).attr(10, 41), kPopup);
 }
 
+TEST(Tone9099Screen, KeysWithoutAMeaningChangeNothing) {
+  SigRun s;
+  s.img().tone_data[0x000] = 0xD0;
+  int open = s.keys("");
+  int after = s.keys("x Space Home End F1 BS 5 Ins");
+  s.keys("Esc");
+  sig_edit_tone9099(*s.run);
+  EXPECT_EQ(s.seen(after).lines, s.seen(open).lines);
+  EXPECT_EQ(s.seen(after).attrs, s.seen(open).attrs);
+  EXPECT_EQ(s.img().tone_data, sigtest::tones_with(zero_tones(), {{0x400, 0xD0}}));
+}
+
 // --- DATAID Signalling Codes --------------------------------------------------
 
 namespace {
@@ -475,6 +487,20 @@ TEST(DataIdScreen, FieldStopsWrapAndNeverChangeTheChannel) {
   highlighted(up11, 20, 47, 3);
   highlighted(at10, 18, 53, 2);
   for (int snap : {at11, at1, back11, down1, up11, at10}) EXPECT_EQ(s.seen(snap).text(20, 31, 2), " 1");
+}
+
+TEST(DataIdScreen, KeysWithoutAMeaningChangeNothing) {
+  SigRun s;
+  s.img().tone_data[6] = 0x01;
+  int open = s.keys("");
+  int after = s.keys("x Space Home End F1 BS 5 Ins");
+  s.keys("Esc");
+  sig_edit_dataid(*s.run);
+  EXPECT_EQ(s.seen(after).lines, s.seen(open).lines);
+  EXPECT_EQ(s.seen(after).attrs, s.seen(open).attrs);
+  std::array<std::uint8_t, 16> expected{};
+  expected[6] = 0x01;
+  EXPECT_EQ(block_of(s, 0), expected);
 }
 
 TEST(DataIdScreen, EnterOnTheEnabledCellChangesNothing) {
