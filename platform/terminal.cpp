@@ -166,7 +166,12 @@ class TerminalMachine final : public Machine {
   void speaker_beep() override { bell(); }
 
   std::time_t now() override { return std::time(nullptr); }
-  void print_file(const std::string& path) override { run_print_command(path); }
+  // The print command writes to the terminal (lp says its request id), so
+  // the editor's screen is given back first; a later key read sets it up again.
+  void print_file(const std::string& path) override {
+    restore();
+    run_print_command(path);
+  }
 
   // Ends curses mode and gives the terminal back as it was before.
   void restore() {
