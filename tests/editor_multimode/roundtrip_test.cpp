@@ -81,6 +81,10 @@ const Trip kTrips[] = {
      "629D490060AE0300", "", "150.0000|150.0000|   . |   . |0|Y"},
     {&multimode::kVestasWb, "VHF 6.25 kHz", "1465125 1465125 Tab Tab 0 Y", "",
      "639A2A00607B2100", "", "146.5125|146.5125|   . |   . |0|Y"},
+    // The transmit frequency fits every step, the receive one only 6.25 kHz:
+    // the step code must follow the step chosen, not the transmit StepFlags.
+    {&multimode::kVestasWb, "6.25 kHz chosen by the receive side", "1465000 1465125 Tab Tab 0 Y",
+     "", "639A2A00607B0100", "", "146.5000|146.5125|   . |   . |0|Y"},
     {&multimode::kVestasWb, "low band", "0300000 0300000 Tab Tab 0 Y", "", "62F3C80060E20B00", "",
      " 30.0000| 30.0000|   . |   . |0|Y"},
     {&multimode::kVestasWb, "low band edge", "0750000 0750000 Tab Tab 0 Y", "",
@@ -91,9 +95,24 @@ const Trip kTrips[] = {
      "420.3000|420.3000|   . |   . |0|Y"},
     {&multimode::kVestasWb, "STE N sets bit 2 of nibble 5", "1500000 1500000 Tab Tab 0 N", "",
      "629D4D0060AE0300", "", "150.0000|150.0000|   . |   . |0|N"},
+    {&multimode::kVestasWb, "VHF lower edge", "1360000 1360000 Tab Tab 0 Y", "",
+     "623C4A00604D0800", "", "136.0000|136.0000|   . |   . |0|Y"},
+    {&multimode::kVestasWb, "VHF upper edge, transmit extension", "1740000 1740000 Tab Tab 0 Y",
+     "", "62FF410068F00B00", "", "174.0000|174.0000|   . |   . |0|Y"},
+    // Transmit N = 32768: word 10000H, nibbles 10-13 all 0 and the extension bit.
+    {&multimode::kVestasWb, "transmit N 8000H", "1638400 1638400 Tab Tab 0 Y", "",
+     "62FE420068000000", "", "163.8400|163.8400|   . |   . |0|Y"},
+    {&multimode::kVestasWb, "UHF lower edge", "4030250 4030250 Tab Tab 0 Y", "",
+     "605FA10060BF2B00", "", "403.0250|403.0250|   . |   . |0|Y"},
+    {&multimode::kVestasWb, "UHF upper edge", "5120000 5120000 Tab Tab 0 Y", "",
+     "6993820068040000", "", "512.0000|512.0000|   . |   . |0|Y"},
+    {&multimode::kVestasWb, "low band lower edge", "0269650 0269650 Tab Tab 0 Y", "",
+     "62A3DA0060A21100", "", " 26.9650| 26.9650|   . |   . |0|Y"},
     // Trekr: RangeCodes from the classifier, 82.2 MHz IF.
     {&multimode::kTrekr, "VHF 5 kHz, range code 4", "1465200 1465200 Tab Tab 0 Y", "",
      "4A560300404E8B00", "", "146.5200|146.5200|   . |   . |0|Y"},
+    {&multimode::kTrekr, "VHF 6.25 kHz, step code 11", "1465125 1465125 Tab Tab 0 Y", "",
+     "4BD12B00407B2100", "", "146.5125|146.5125|   . |   . |0|Y"},
     {&multimode::kTrekr, "DCG both ways", "1465200 1465200 023D 754D 0 Y", "", "CA5603E3C04E8B31",
      "", "146.5200|146.5200| 23.D|754.D|0|Y"},
     {&multimode::kTrekr, "transmit half step", "1465200 1465200 0719 0719 0 Y", "",
@@ -108,6 +127,9 @@ const Trip kTrips[] = {
      "0245800000338800", "", " 33.0000| 33.0000|   . |   . |0|Y"},
     {&multimode::kTrekr, "CCT Y is code 6", "1465200 1465200 Tab Tab Y Y", "", "4A560300464E8B00",
      "", "146.5200|146.5200|   . |   . |3|Y"},
+    // Typed 5 is code 5, which shows as 3 again.
+    {&multimode::kTrekr, "CCT 5 shows as 3", "1465200 1465200 Tab Tab 5 Y", "",
+     "4A560300454E8B00", "", "146.5200|146.5200|   . |   . |3|Y"},
     {&multimode::kTrekr, "VHF lower edge", "1360000 1360000 Tab Tab 0 Y", "", "0A458B00004D0800",
      "", "136.0000|136.0000|   . |   . |0|Y"},
     {&multimode::kTrekr, "VHF upper edge, transmit extension", "1740000 1740000 Tab Tab 0 Y", "",
@@ -128,13 +150,31 @@ const Trip kTrips[] = {
      "806.0000|806.0000|   . |   . |0|Y"},
     {&multimode::kTrekr800, "upper edge", "8700000 8700000 Tab Tab 0 Y", "", "616F03006CF00A00", "",
      "870.0000|870.0000|   . |   . |0|Y"},
+    {&multimode::kTrekr800, "CTCSS and DCG", "8510125 8510125 1000 023D 0 Y", "",
+     "E50F10316C901BC9", "", "851.0125|851.0125|100.0| 23.D|0|Y"},
     // Vesta S: flag nibble first, table tones, CCT in nibble 8.
     {&multimode::kVestas, "6.25 kHz, STE N, table tones, CCT Y", "1465125 1465125 1000 0670 Y N",
      "", "239A2A10B07B21B0", "", "146.5125|146.5125|100.0| 67.0|3|N"},
+    {&multimode::kVestas, "6.25 kHz chosen by the receive side", "1465000 1465125 Tab Tab 0 Y", "",
+     "039A2A00007B0100", "", "146.5000|146.5125|   . |   . |0|Y"},
     {&multimode::kVestas, "118 Hz is stored as 01H", "1500000 1500000 1180 1180 0 Y", "",
      "029D490100AE0301", "", "150.0000|150.0000|118.8|118.8|0|Y"},
     {&multimode::kVestas, "CCT 4 is code 15", "1500000 1500000 Tab Tab 4 Y", "",
      "029D4900F0AE0300", "", "150.0000|150.0000|   . |   . |4|Y"},
+    {&multimode::kVestas, "DCG both ways, STE N: flag nibble 14", "1500000 1500000 023D 754D 0 N",
+     "", "E29D49E300AE0331", "", "150.0000|150.0000| 23.D|754.D|0|N"},
+    {&multimode::kVestas, "VHF lower edge", "1360000 1360000 Tab Tab 0 Y", "", "023C4A00004D0800",
+     "", "136.0000|136.0000|   . |   . |0|Y"},
+    {&multimode::kVestas, "VHF 5 kHz, transmit extension", "1700000 1700000 Tab Tab 0 Y", "",
+     "028F4B0008900900", "", "170.0000|170.0000|   . |   . |0|Y"},
+    {&multimode::kVestas, "VHF upper edge", "1740000 1740000 Tab Tab 0 Y", "", "02FF410008F00B00",
+     "", "174.0000|174.0000|   . |   . |0|Y"},
+    {&multimode::kVestas, "UHF lower edge, step code 1", "4030250 4030250 Tab Tab 0 Y", "",
+     "015FA10000BF2B00", "", "403.0250|403.0250|   . |   . |0|Y"},
+    {&multimode::kVestas, "UHF receive N over 8000H, step code 9", "4500000 4500000 Tab Tab 0 Y",
+     "", "0921880008910200", "", "450.0000|450.0000|   . |   . |0|Y"},
+    {&multimode::kVestas, "low band upper edge", "0750000 0750000 Tab Tab 0 Y", "",
+     "02584B0000578100", "", " 75.0000| 75.0000|   . |   . |0|Y"},
     {&multimode::kVestas, "UHF upper edge", "4700000 4700000 Tab Tab 0 Y", "", "09F1800008520A00",
      "", "470.0000|470.0000|   . |   . |0|Y"},
     {&multimode::kVestas, "low band lower edge", "0269650 0269650 Tab Tab 0 Y", "",
@@ -158,6 +198,12 @@ const Trip kTrips[] = {
      "6A65810068F00B00", "F2", "174.0000|174.0000|   . |   . |0|Y"},
     {&multimode::kVestasX, "UHF asks nothing", "4500000 4500000 Tab Tab 0 Y", "",
      "205F820028910200", "", "450.0000|450.0000|   . |   . |0|Y"},
+    {&multimode::kVestasX, "UHF lower edge", "4030250 4030250 Tab Tab 0 Y", "", "007DAB0000BF2B00",
+     "", "403.0250|403.0250|   . |   . |0|Y"},
+    {&multimode::kVestasX, "UHF upper edge, receive step code 8", "4700000 4700000 Tab Tab 0 Y", "",
+     "68108A0068520A00", "", "470.0000|470.0000|   . |   . |0|Y"},
+    {&multimode::kVestasX, "half step and receive DCG", "1500000 1500000 0719 754D 0 Y", "F1",
+     "8A44C1E300AE07D3", "F1", "150.0000|150.0000| 71.9|754.D|0|Y"},
 };
 
 TEST(RoundTrip, TypedRowToRecordToGrid) {
@@ -178,6 +224,43 @@ TEST(RoundTrip, TypedRowToRecordToGrid) {
     EXPECT_EQ(shown.status, 1);
     EXPECT_EQ(grid_row(shown, 1), t.shown);
     EXPECT_EQ(grid_row(shown, 2), "   .    |   .    |   . |   . | | ");
+  }
+}
+
+TEST(RoundTrip, ReceiveOnlyChannelsOfEveryModel) {
+  // Row 1 fixes the page's band; row 2 receives only.  Its tones, CCT and
+  // STE are stored, its transmit word carries the no-transmit mark, and its
+  // transmit range code is the one of row 1.
+  struct Case {
+    const Deliverable* d;
+    const char* rows;
+    const char* record;  // channel 2
+    const char* shown;   // grid row 2 after the reopen
+  };
+  const Case cases[] = {
+      // 6.25 kHz: N = 13,581,250 / 625 = 21730, code 3; CCT 2 is code 4.
+      {&multimode::kVestasWb, "1500000 1500000 Tab Tab 0 Y Tab 1465125 0719 754D 2 N",
+       "E39A2EE364000FD3", "   .    |146.5125| 71.9|754.D|2|N"},
+      // N = 76,882,500 / 1250 = 61506 = F042H: bit 6 gives step code 5.
+      {&multimode::kTrekr800, "8510125 8510125 Tab Tab 0 Y Tab 8510250 1000 023D 1 N",
+       "E50F243161FFFBC9", "   .    |851.0250|100.0| 23.D|1|N"},
+      // Flag nibble 8: receive DCG, STE Y; CCT 2 is code 7.
+      {&multimode::kVestas, "1500000 1500000 Tab Tab 0 Y Tab 1465200 0670 754D 2 Y",
+       "824DC1E370000F10", "   .    |146.5200| 67.0|754.D|2|Y"},
+      // UHF N = 40,251,250 / 1250 = 32201, code 0; range codes 6 and, from
+      // 450 MHz, 2; tone code 1D0H puts bit 8 in nibble 0.
+      {&multimode::kVestasX, "4500000 4500000 Tab Tab 0 Y Tab 4600125 023D 1799 0 Y",
+       "70BF98D0A0000F31", "   .    |460.0125| 23.D|179.9|0|Y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.d->name) + " " + c.rows);
+    auto saved = edit_new(*c.d, c.rows);
+    ASSERT_EQ(saved.status, 0);
+    const std::string file = saved.file("TEMP.PRG");
+    EXPECT_EQ(record_nibbles(file, 0, 2), c.record);
+    EXPECT_EQ(static_cast<unsigned char>(file[0x600]), 2u);
+    auto shown = reopen(*c.d, file);
+    EXPECT_EQ(grid_row(shown, 2), c.shown);
   }
 }
 
