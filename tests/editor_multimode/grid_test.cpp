@@ -113,6 +113,22 @@ TEST(GridEdit, TypedCharactersAreWrittenAsTyped) {
   EXPECT_EQ(c.col, 8);
 }
 
+TEST(GridEdit, ExtendedKeysWithACharacterScanCodeWriteCharacter0) {
+  // Insert's scan code is "R", F10's "D", Shift-F1's "T": each writes its
+  // ASCII byte 0 over the cell and advances like a typed character.
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  for (int col = 8; col <= 12; ++col) pc.set_cell(6, col, platform::make_cell('5', 0x1F));
+  GridCursor c{6, 8};
+  pc.push_keys(platform::keys("Ins F10 ShiftF1 Esc"));
+  multimode::grid_edit(s, c, nullptr);
+  EXPECT_EQ(pc.char_at(6, 8), 0);
+  EXPECT_EQ(pc.char_at(6, 9), 0);
+  EXPECT_EQ(pc.char_at(6, 10), 0);
+  EXPECT_EQ(pc.char_at(6, 12), '5');
+  EXPECT_EQ(c.col, 12);
+}
+
 TEST(GridEdit, AcceptsOnlyTheGridCharacters) {
   ScriptedMachine pc;
   screen::Screen s(pc);

@@ -169,14 +169,17 @@ std::string empty_file(const Deliverable& d, std::uint8_t radio_flags) {
 
 TEST(OpenAndSave, SixteenChannelFileIsByteIdenticalButForNumberModes) {
   for (const Deliverable* d : kAll) {
-    RunOptions o;
-    o.files["p.bin"] = full_file(*d, 0x1E, bytes("05 00 10 00 03 00 00 00"), 0x77);
-    auto r = harness::run(body(*d), {"p.bin", "1"}, "Esc", o);
-    EXPECT_EQ(r.status, 0) << d->name;
-    std::string expected = o.files["p.bin"];
-    expected[0x621] = 5;  // the highest page with channels is page 4
-    EXPECT_EQ(hex(r.file("TEMP.PRG")), hex(expected)) << d->name;
-    EXPECT_EQ(r.file("p.bin"), o.files["p.bin"]) << "the personality file is never written";
+    // Only the first character of the operation counts.
+    for (const char* op : {"1", "12", "1xyz789"}) {
+      RunOptions o;
+      o.files["p.bin"] = full_file(*d, 0x1E, bytes("05 00 10 00 03 00 00 00"), 0x77);
+      auto r = harness::run(body(*d), {"p.bin", op}, "Esc", o);
+      EXPECT_EQ(r.status, 0) << d->name << " " << op;
+      std::string expected = o.files["p.bin"];
+      expected[0x621] = 5;  // the highest page with channels is page 4
+      EXPECT_EQ(hex(r.file("TEMP.PRG")), hex(expected)) << d->name << " " << op;
+      EXPECT_EQ(r.file("p.bin"), o.files["p.bin"]) << "the personality file is never written";
+    }
   }
 }
 
@@ -321,12 +324,14 @@ TEST(Menu, KeysAndStatuses) {
       {"E Esc Esc", 0, kResting, true},
       {"Enter Esc Q", 1, kFirstLetter, false},
   };
-  for (const Case& c : cases) {
-    auto r = harness::run(body(multimode::kTrekr), {"p.bin", "9"}, c.keys);
-    EXPECT_EQ(r.status, c.status) << c.keys;
-    EXPECT_EQ(r.line(24).substr(0, 41), c.prompt) << c.keys;
-    EXPECT_EQ(r.exists("TEMP.PRG"), c.saved) << c.keys;
-    EXPECT_EQ(r.pc->cursor_row(), 25) << c.keys;
+  for (const Deliverable* d : kAll) {
+    for (const Case& c : cases) {
+      auto r = harness::run(body(*d), {"p.bin", "9"}, c.keys);
+      EXPECT_EQ(r.status, c.status) << d->name << ": " << c.keys;
+      EXPECT_EQ(r.line(24).substr(0, 41), c.prompt) << d->name << ": " << c.keys;
+      EXPECT_EQ(r.exists("TEMP.PRG"), c.saved) << d->name << ": " << c.keys;
+      EXPECT_EQ(r.pc->cursor_row(), 25) << d->name << ": " << c.keys;
+    }
   }
 }
 
