@@ -187,6 +187,8 @@ TEST(Readers, CctAndSte) {
       {m::trekr, "edit990-trekr", '\0', 0, true},    {m::trekr, "edit990-trekr", 'R', 2, true},
       {m::trekr, "edit990-trekr", '4', 4, true},     {m::trekr, "edit990-trekr", '7', 7, true},
       {m::trekr, "edit990-trekr", '8', 8, false},    {m::trekr, "edit990-trekr", 'D', 13, false},
+      {m::vestas, "edit990-vestas", 'N', 0, true},
+      {m::trekr800, "edit990-trekr800", 'N', 0, true},
       {m::vestas, "edit990-vestas", 'Y', 11, true},  {m::vestas, "edit990-vestas", '4', 15, true},
       {m::vestas, "edit990-vestas", 'T', 7, true},   {m::vestas, "edit990-vestas", '7', 7, false},
       {m::trekr800, "edit990-trekr800", 'Y', 3, true},
