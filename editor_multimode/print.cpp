@@ -39,9 +39,13 @@ void print_personality(MmRun& run) {
     page_decode(run, OUTPUT_REPORT, to_report);
     screen::scr_set_cursor(run.scr, 13, 24);
   }
-  // A report that cannot be written ends the run as a report file that
-  // cannot be created does: status 0, nothing printed.
-  if (!personality::report_close(report)) platform::program_exit(platform::EXIT_SAVED);
+  // A report file that cannot be created ends the run with status 0 and
+  // nothing printed; one that fails while it is written is a failed run.
+  switch (personality::report_close(report)) {
+    case personality::OutfileResult::Written: break;
+    case personality::OutfileResult::NotCreated: platform::program_exit(platform::EXIT_SAVED);
+    case personality::OutfileResult::WriteFailed: platform::program_exit(platform::EXIT_ERROR);
+  }
   run.pc.print_file(kReportFile);
   platform::program_exit(platform::EXIT_NOT_SAVED);
 }
@@ -52,7 +56,10 @@ bool hexdump_write(MmRun& run) {
   if (run.d.hexdump_recounts) {
     personality::number_modes_recount(img, run.d.number_modes_zero_first);
   }
-  if (personality::outfile_write(kHexFile, personality::hexdump_text(img))) return true;
+  if (personality::outfile_write(kHexFile, personality::hexdump_text(img)) ==
+      personality::OutfileResult::Written) {
+    return true;
+  }
   // Nothing of the run is lost: the image stays as it was and the menu goes on.
   img.number_modes = number_modes;
   screen::scr_beep(run.scr);

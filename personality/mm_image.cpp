@@ -114,7 +114,7 @@ void img_read_file(PersonalityImage& img, const std::string& path) {
 }
 
 void img_write_temp(const PersonalityImage& img) {
-  if (!outfile_write("TEMP.PRG", img_pack(img))) platform::program_exit(platform::EXIT_ERROR);
+  if (outfile_write("TEMP.PRG", img_pack(img)) != OutfileResult::Written) platform::program_exit(platform::EXIT_ERROR);
 }
 
 void defaults_new_personality(PersonalityImage& img, const ChannelRecord& pattern,

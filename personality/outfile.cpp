@@ -32,16 +32,22 @@ bool write_all(int fd, std::string_view data) {
 
 }  // namespace
 
-bool outfile_write(const std::string& path, std::string_view data) {
+OutfileResult outfile_write(const std::string& path, std::string_view data) {
   const std::string scratch = scratch_path(path);
   int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) return OutfileResult::NotCreated;
   bool ok = write_all(fd, data);
   if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
   if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(scratch.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(scratch.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(scratch.c_str());
+    return OutfileResult::WriteFailed;
+  }
+  if (std::rename(scratch.c_str(), path.c_str()) != 0) {
+    ::unlink(scratch.c_str());
+    return OutfileResult::NotCreated;
+  }
+  return OutfileResult::Written;
 }
 
 }  // namespace personality

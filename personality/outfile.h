@@ -10,8 +10,14 @@
 
 namespace personality {
 
+enum class OutfileResult {
+  Written,
+  NotCreated,   // the file could not be created or put in place of the target
+  WriteFailed,  // it was created, but a write, the flush or the close failed
+};
+
 // Writes data to path (relative paths are taken in the current directory).
-// Returns false, with the target untouched, when anything fails.
-[[nodiscard]] bool outfile_write(const std::string& path, std::string_view data);
+// On any failure the target is left untouched.
+[[nodiscard]] OutfileResult outfile_write(const std::string& path, std::string_view data);
 
 }  // namespace personality

@@ -84,6 +84,6 @@ void report_line(Report& report, int channel, std::string_view line_text) {
   put_line(report, line);
 }
 
-bool report_close(Report& report) { return outfile_write(kReportFile, report.text); }
+OutfileResult report_close(Report& report) { return outfile_write(kReportFile, report.text); }
 
 }  // namespace personality

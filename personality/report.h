@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "personality/outfile.h"
+
 namespace personality {
 
 // The first column of each of the seven labels of a column-title line.
@@ -53,6 +55,6 @@ void report_mode_header(Report& report, int number);
 void report_line(Report& report, int channel, std::string_view line_text);
 // Writes the report to TEMP.PRG whole.  False when it could not be written;
 // an earlier TEMP.PRG is then left as it was.
-[[nodiscard]] bool report_close(Report& report);
+[[nodiscard]] OutfileResult report_close(Report& report);
 
 }  // namespace personality

@@ -226,9 +226,13 @@ TEST_F(InTempDir, ReadFileThatCannotBeOpenedEndsWithStatus2) {
   }
 }
 
+constexpr auto kWritten = personality::OutfileResult::Written;
+constexpr auto kNotCreated = personality::OutfileResult::NotCreated;
+constexpr auto kWriteFailed = personality::OutfileResult::WriteFailed;
+
 TEST_F(InTempDir, OutfileReplacesTheTargetWhole) {
-  ASSERT_TRUE(personality::outfile_write("TEMP.PRG", "first"));
-  ASSERT_TRUE(personality::outfile_write("TEMP.PRG", "second"));
+  ASSERT_EQ(personality::outfile_write("TEMP.PRG", "first"), kWritten);
+  ASSERT_EQ(personality::outfile_write("TEMP.PRG", "second"), kWritten);
   EXPECT_EQ(slurp("TEMP.PRG"), "second");
   // Nothing but the target is left beside it.
   int entries = 0;
@@ -237,11 +241,11 @@ TEST_F(InTempDir, OutfileReplacesTheTargetWhole) {
 }
 
 TEST_F(InTempDir, FailedWriteLeavesTheEarlierFile) {
-  ASSERT_TRUE(personality::outfile_write("TEMP.PRG", "earlier"));
+  ASSERT_EQ(personality::outfile_write("TEMP.PRG", "earlier"), kWritten);
   // A directory in the target's place cannot be replaced by a file.
   std::filesystem::create_directory("HEX.PRG");
-  EXPECT_FALSE(personality::outfile_write("HEX.PRG", "data"));
-  EXPECT_FALSE(personality::outfile_write("no/such/dir/TEMP.PRG", "data"));
+  EXPECT_EQ(personality::outfile_write("HEX.PRG", "data"), kNotCreated);
+  EXPECT_EQ(personality::outfile_write("no/such/dir/TEMP.PRG", "data"), kNotCreated);
   EXPECT_EQ(slurp("TEMP.PRG"), "earlier");
   int entries = 0;
   for (auto& e : std::filesystem::directory_iterator(".")) entries += e.is_regular_file();
@@ -252,7 +256,7 @@ TEST_F(InTempDir, FullDiskIsAFailedWrite) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   // Writing through a link to /dev/full fails at the write, not the open.
   std::filesystem::create_symlink("/dev/full", "TEMP.PRG.tmp" + std::to_string(getpid()));
-  EXPECT_FALSE(personality::outfile_write("TEMP.PRG", std::string(4096, 'x')));
+  EXPECT_EQ(personality::outfile_write("TEMP.PRG", std::string(4096, 'x')), kWriteFailed);
   EXPECT_FALSE(std::filesystem::exists("TEMP.PRG"));
 }
 

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -214,6 +216,23 @@ TEST_F(Print, ReportThatCannotBeWrittenEndsWith0AndPrintsNothing) {
   auto r = harness::run(body_blocked(multimode::kTrekr, "TEMP.PRG"), {"NEW.BIN", "3"}, "", o);
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(std::filesystem::is_directory(r.dir / "TEMP.PRG"));
+  EXPECT_TRUE(r.pc->printed.empty());
+}
+
+TEST_F(Print, ReportWhoseWriteFailsEndsWith2AndPrintsNothing) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  RunOptions o;
+  o.files["NEW.BIN"] = new_personality_file(multimode::kTrekr);
+  o.files["TEMP.PRG"] = "an earlier image";
+  // The scratch file beside TEMP.PRG is a link to a full disk: it opens, and
+  // the write fails.
+  const platform::ProgramBody full = [](platform::Machine& pc, const std::vector<std::string>& args) {
+    std::filesystem::create_symlink("/dev/full", "TEMP.PRG.tmp" + std::to_string(getpid()));
+    multimode::editor_main(pc, multimode::kTrekr, args);
+  };
+  auto r = harness::run(full, {"NEW.BIN", "3"}, "", o);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.file("TEMP.PRG"), "an earlier image");
   EXPECT_TRUE(r.pc->printed.empty());
 }
 

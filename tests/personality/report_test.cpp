@@ -132,7 +132,7 @@ TEST_F(ReportTest, ChannelLinesLabelByNumberOrByBank) {
 
 // report_close runs in a scratch directory of the harness.
 Report closing;
-bool closed;
+personality::OutfileResult closed;
 void close_body(platform::Machine&, const std::vector<std::string>& args) {
   if (!args.empty()) std::filesystem::create_directory(args[0]);
   closed = personality::report_close(closing);
@@ -147,7 +147,7 @@ TEST_F(ReportTest, CloseWritesTheReportWholeToTempPrg) {
   harness::RunOptions o;
   o.files["TEMP.PRG"] = std::string(5000, 'x');  // a longer earlier file is replaced
   auto r = harness::run(close_body, {}, "", o);
-  EXPECT_TRUE(closed);
+  EXPECT_EQ(closed, personality::OutfileResult::Written);
   EXPECT_EQ(r.file("TEMP.PRG"), closing.text);
 }
 
@@ -156,7 +156,7 @@ TEST_F(ReportTest, CloseThatCannotWriteSaysSo) {
   personality::report_open(closing, kMultiMode, "P", kNewYear);
   // A directory in the way of TEMP.PRG cannot be replaced by the report.
   auto r = harness::run(close_body, {"TEMP.PRG"}, "");
-  EXPECT_FALSE(closed);
+  EXPECT_EQ(closed, personality::OutfileResult::NotCreated);
   EXPECT_TRUE(std::filesystem::is_directory(r.dir / "TEMP.PRG"));
 }
 
