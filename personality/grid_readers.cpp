@@ -1,6 +1,9 @@
 // The grid row readers of the row-per-channel models.
 #include "personality/grid_readers.h"
 
+#include <cctype>
+#include <cstring>
+
 #include "personality/dcg.h"
 #include "personality/messages.h"
 #include "screen/screen.h"
@@ -136,7 +139,9 @@ void grid_read_cct(DataContext& ctx, const Codec& c, std::uint16_t& cct, int row
 }
 
 bool grid_cct_storable(DataContext& ctx, const Codec& c, int row) {
-  return (c.model.cct->storable >> grid_read_cell(ctx, row, COL_CCT)) & 1;
+  screen::scr_set_cursor(ctx.scr, row, COL_CCT);
+  const int ch = std::toupper(platform::cell_char(ctx.scr.pc.read_at_cursor()));
+  return ch == ' ' || ch == 0 || std::strchr(c.model.cct->accepted, ch) != nullptr;
 }
 
 void grid_read_ste(DataContext& ctx, const Codec& c, std::uint16_t& ste, std::uint16_t& kind,

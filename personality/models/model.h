@@ -69,7 +69,9 @@ struct CctForm {
   std::array<std::uint8_t, 16> from_grid;  // cell value 0-15 -> CCT code
   std::uint8_t record_mask;                // bits of the code kept in the record
   std::array<std::uint8_t, 16> shown;      // stored code -> value shown (cct_decode)
-  std::uint16_t storable;                  // bit v: the record keeps cell value v as typed
+  // What a typed CCT may be (letters in either case; a blank cell always
+  // may): the answers whose code the record keeps as typed.
+  const char* accepted;
 };
 
 // Answers N/0, 1, 2, 3/Y give 0, 2, 4, 6; other digits as typed.  The record
@@ -77,18 +79,18 @@ struct CctForm {
 inline constexpr CctForm kCctComputed{{0, 2, 4, 6, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                                       0x7,
                                       {0, 1, 1, 2, 2, 3, 3, 7, 0, 1, 1, 2, 2, 3, 3, 7},
-    0x00FF};  // 0-7: codes 8 and up would spill into the extension bit
+    "01234567NRTY"};  // 8, 9 and D would spill into the extension bit
 // Answers 0-4 give 0, 3, 7, 11, 15 in a nibble of their own; other digits as
 // typed, and shown back as stored.
 inline constexpr CctForm kCctVestaS{{0, 3, 7, 11, 15, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                                     0xF,
                                     {0, 1, 2, 1, 4, 5, 6, 2, 8, 9, 10, 3, 12, 13, 14, 4},
-    0x001F};  // 0-4: a typed 7 would read back as 2, 5 and up as no answer
+    "01234NY"};  // a typed 7 would read back as 2, 5 and up as no answer
 // The digit as typed; the record keeps its two low bits.
 inline constexpr CctForm kCctAsRead800{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                                        0x3,
                                        {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3},
-    0x000F};  // 0-3: the record keeps two bits
+    "0123NY"};  // the record keeps two bits
 
 // What marks an empty channel and a channel without transmit frequency.
 struct RecordForm {

@@ -352,6 +352,10 @@ const Refusal kRefusals[] = {
     {&multimode::kVestas, "Vesta S CCT 7", "1500000 1500000 Tab Tab 7 Y", "", kInvalid1, 6, 62},
     {&multimode::kVestas, "Vesta S CCT 5", "1500000 1500000 Tab Tab 5 Y", "", kInvalid1, 6, 62},
     {&multimode::kTrekr800, "800 MHz CCT 4", "8510125 8510125 Tab Tab 4 Y", "", kInvalid1, 6, 62},
+    // Vesta S and the 800 MHz model keep only a blank, N, Y and the digits
+    // they store: the letter answers R and T are refused there.
+    {&multimode::kVestas, "Vesta S CCT R", "1500000 1500000 Tab Tab R Y", "", kInvalid1, 6, 62},
+    {&multimode::kTrekr800, "800 MHz CCT T", "8510125 8510125 Tab Tab T Y", "", kInvalid1, 6, 62},
 };
 
 TEST(RoundTrip, RefusedRowsKeepEditingOnTheFailingField) {
@@ -373,8 +377,9 @@ TEST(RoundTrip, RefusedRowsKeepEditingOnTheFailingField) {
 
 TEST(RoundTrip, AcceptedNearTheRefusals) {
   // The neighbours of the refused entries are stored: STE Y keeps nibble 5
-  // off the empty mark, R and T are CCT answers 1 and 2, an empty row at the
-  // end of the page hides nothing.
+  // off the empty mark, 1 and 2 are CCT answers of Vesta S and the 800 MHz
+  // model, a computed 7 is kept, an empty row at the end of the page hides
+  // nothing.
   struct Case {
     const Deliverable* d;
     const char* rows;
@@ -384,9 +389,11 @@ TEST(RoundTrip, AcceptedNearTheRefusals) {
   };
   const Case cases[] = {
       {&multimode::kVestasWb, "4217000 4217000 Tab Tab 0 Y", "", 1, "69000B0068708800"},
-      {&multimode::kVestas, "1500000 1500000 Tab Tab R Y", "", 1, "029D490030AE0300"},
-      {&multimode::kTrekr800, "8510125 8510125 Tab Tab T Y", "", 1, "650F10006E901B00"},
+      {&multimode::kVestas, "1500000 1500000 Tab Tab 1 Y", "", 1, "029D490030AE0300"},
+      {&multimode::kTrekr800, "8510125 8510125 Tab Tab 2 Y", "", 1, "650F10006E901B00"},
       {&multimode::kTrekr, "1500000 1500000 Tab Tab 7 Y Enter", "", 1, "6AA68A0067AE0300"},
+      // The computed form takes the letter answers: T is 2, code 4.
+      {&multimode::kTrekr, "1500000 1500000 Tab Tab T Y", "", 1, "6AA68A0064AE0300"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.d->name) + " " + c.rows);

@@ -190,7 +190,11 @@ TEST(Readers, CctAndSte) {
       {m::vestas, "edit990-vestas", 'N', 0, true},
       {m::trekr800, "edit990-trekr800", 'N', 0, true},
       {m::vestas, "edit990-vestas", 'Y', 11, true},  {m::vestas, "edit990-vestas", '4', 15, true},
-      {m::vestas, "edit990-vestas", 'T', 7, true},   {m::vestas, "edit990-vestas", '7', 7, false},
+      {m::vestas, "edit990-vestas", 'T', 7, false},  {m::vestas, "edit990-vestas", 'r', 3, false},
+      {m::vestas, "edit990-vestas", 'y', 11, true},  {m::vestas, "edit990-vestas", ' ', 0, true},
+      {m::trekr800, "edit990-trekr800", 'T', 2, false}, {m::trekr800, "edit990-trekr800", '3', 3, true},
+      {m::trekr, "edit990-trekr", 'd', 13, false},   {m::trekr, "edit990-trekr", '9', 9, false},
+      {m::trekr, "edit990-trekr", 't', 4, true},   {m::vestas, "edit990-vestas", '7', 7, false},
       {m::trekr800, "edit990-trekr800", 'Y', 3, true},
       {m::trekr800, "edit990-trekr800", '4', 4, false},
   };
