@@ -1,0 +1,362 @@
+// Garbled input: every multi-mode program opens random, short, long, all-FF
+// and all-00 personality files, pages through them, opens every screen,
+// commits every page and prints them; and takes a few hundred random keys on
+// a new personality and on its sample file.  Whatever comes in, a run ends
+// through an exit status, and a TEMP.PRG it writes is a whole 2048-byte image.
+// The pseudo-random sequences come from fixed seeds, so every run is the same.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor_multimode/deliverables.h"
+#include "editor_multimode/main.h"
+#include "platform/scripted.h"
+#include "tests/harness/run.h"
+
+namespace {
+
+using harness::RunOptions;
+using harness::RunResult;
+using multimode::Deliverable;
+
+constexpr std::size_t kImageSize = 2048;
+
+const Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
+                                   &multimode::kTrekr800, &multimode::kVestasX};
+
+platform::ProgramBody body(const Deliverable& d) {
+  return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
+    multimode::editor_main(pc, d, args);
+  };
+}
+
+// A seeded generator whose numbers are the same on every standard library:
+// mt19937's output is fixed by the standard, the distributions are not.
+struct Dice {
+  explicit Dice(std::uint32_t seed) : gen(seed) {}
+  std::mt19937 gen;
+  std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(gen() % n); }
+  std::string bytes(std::size_t n) {
+    std::string s(n, '\0');
+    for (char& c : s) c = static_cast<char>(gen() & 0xFF);
+    return s;
+  }
+};
+
+struct Garbled {
+  std::string name;
+  std::string data;
+};
+
+// The files every program is given.
+std::vector<Garbled> garbled_files() {
+  std::vector<Garbled> files;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    Dice dice(seed * 7919u);
+    files.push_back({"random 2048 #" + std::to_string(seed), dice.bytes(kImageSize)});
+  }
+  Dice dice(4242);
+  for (std::size_t size : {0u, 1u, 1023u, 1500u, 5000u}) {
+    files.push_back({"random " + std::to_string(size), dice.bytes(size)});
+  }
+  files.push_back({"all FF", std::string(kImageSize, '\xFF')});
+  files.push_back({"all 00", std::string(kImageSize, '\0')});
+  return files;
+}
+
+// The file as the image holds it: its first 2048 bytes, zeros behind a short
+// file's end.
+std::string as_image(const std::string& file) {
+  std::string img = file.substr(0, kImageSize);
+  img.resize(kImageSize, '\0');
+  return img;
+}
+
+std::uint8_t image_byte(const std::string& file, std::size_t at) {
+  return at < file.size() ? static_cast<std::uint8_t>(file[at]) : 0;
+}
+
+RunOptions with_file(const std::string& data) {
+  RunOptions o;
+  o.files["p.bin"] = data;
+  return o;
+}
+
+std::string repeat(const std::string& keys, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += keys + " ";
+  return s;
+}
+
+// Eight times Page Up, back to page 0; F1 answers a radio-IF question that a
+// page decode may ask (the first at start-up) and does nothing at the
+// command menu.
+const std::string kAllPages = "F1 " + repeat("PgUp F1", 8);
+
+// Keys that end a run from any state a run of these tests can be in: Escape
+// closes a screen, an entry, a pop-up or the grid (whose commit may ask a
+// question, which F1 answers, or refuse the page), and leaves the command
+// menu; Q then ends a run still in the grid.
+const std::string kTail = repeat("Esc F1", 12) + " Q";
+
+// The keys of "T" on page 0 when mode 0 has signalling type `type` and the
+// visit first steps it `steps` times (each step answers the warning with Y):
+// Global Signalling Defaults where the program has it, Mode Signalling
+// Options, and the Type 90/99 or DATA-ID screen that type 1 or 2 opens.
+std::string signalling_visit(const Deliverable& d, int& type, int steps) {
+  std::string keys = "T ";
+  if (d.has_global_signalling) keys += "Down Down Down Up Esc ";
+  keys += "Down Up ";
+  for (int i = 0; i < steps; ++i) {
+    keys += "Tab Y ";
+    type = (type + 1) % 3;
+  }
+  keys += "Esc ";
+  if (type == 1) keys += repeat("Up", 33) + "Tab PgDn Esc ";
+  if (type == 2) keys += repeat("Down", 12) + repeat("PgUp", 33) + "PgDn Esc ";
+  return keys;
+}
+
+// Page through every page, open every screen of the command menu, and leave.
+std::string screen_tour(const Deliverable& d, const std::string& file) {
+  int type = (image_byte(file, 0x618) >> 4) & 3;
+  std::string keys = kAllPages;
+  keys += "S Down Down Down Down Up Esc F1 ";
+  keys += "O Down Down Down Up Esc F1 ";
+  keys += signalling_visit(d, type, 0);
+  keys += signalling_visit(d, type, 1);
+  keys += signalling_visit(d, type, 1);
+  keys += "H F1 X Esc";
+  return keys;
+}
+
+// Commit page `page` as decoded: E, Escape, and F1 for a question the commit
+// may ask; then leave.
+std::string commit_page(int page) {
+  return "F1 " + repeat("PgUp F1", page) + "E Esc F1 F1 Esc " + kTail;
+}
+
+// The channel nibbles of a page, as the file packs them: page 2b in the low,
+// page 2b + 1 in the high nibbles of block b.
+std::string page_nibbles(const std::string& image, int page) {
+  std::string out;
+  for (int k = 0; k < 256; ++k) {
+    auto byte = static_cast<std::uint8_t>(image[256 * (page / 2) + k]);
+    out.push_back(static_cast<char>(page % 2 ? byte >> 4 : byte & 0x0F));
+  }
+  return out;
+}
+
+bool question_open(const RunResult& r) {
+  for (const std::string& line : r.pc->screen_lines()) {
+    if (line.find("Select Radio IF") != std::string::npos ||
+        line.find("Select Radio Bandsplit") != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string what(const Deliverable& d, const std::string& name) {
+  return std::string(d.name) + ", " + name;
+}
+
+// --- garbled files ---------------------------------------------------------
+
+TEST(GarbledFile, PagedThroughAndSavedUnchangedButForTheModeCount) {
+  for (const Deliverable* d : kAll) {
+    for (const Garbled& g : garbled_files()) {
+      auto r = harness::run(body(*d), {"p.bin", "1"}, kAllPages + "Esc", with_file(g.data));
+      ASSERT_EQ(r.status, 0) << what(*d, g.name);
+      std::string saved = r.file("TEMP.PRG");
+      ASSERT_EQ(saved.size(), kImageSize) << what(*d, g.name);
+      std::string expected = as_image(g.data);
+      // 621H is the number of modes, counted again before saving.
+      saved[0x621] = expected[0x621] = 0;
+      EXPECT_EQ(harness::hex(saved), harness::hex(expected)) << what(*d, g.name);
+    }
+  }
+}
+
+TEST(GarbledFile, EveryScreenOpensAndTheImageIsSaved) {
+  for (const Deliverable* d : kAll) {
+    for (const Garbled& g : garbled_files()) {
+      auto r = harness::run(body(*d), {"p.bin", "1"}, screen_tour(*d, g.data), with_file(g.data));
+      ASSERT_EQ(r.status, 0) << what(*d, g.name);
+      EXPECT_EQ(r.file("TEMP.PRG").size(), kImageSize) << what(*d, g.name);
+      EXPECT_FALSE(r.file("HEX.PRG").empty()) << what(*d, g.name);
+      EXPECT_EQ(r.pc->keys_left(), 0u) << what(*d, g.name);
+    }
+  }
+}
+
+TEST(GarbledFile, EveryPageCommittedOrRefused) {
+  for (const Deliverable* d : kAll) {
+    for (const Garbled& g : garbled_files()) {
+      const std::string before = as_image(g.data);
+      const bool per32 = before[0x620] & 1;
+      for (int page = 0; page < 8; ++page) {
+        const std::string run_name = what(*d, g.name) + ", page " + std::to_string(page);
+        auto r = harness::run(body(*d), {"p.bin", "1"}, commit_page(page), with_file(g.data));
+        if (r.status == 0 && r.exists("TEMP.PRG")) {
+          std::string after = r.file("TEMP.PRG");
+          ASSERT_EQ(after.size(), kImageSize) << run_name;
+          // The commit changed its own page and count, nothing else; 621H is
+          // counted again before saving.
+          for (int other = 0; other < 8; ++other) {
+            if (other == page) continue;
+            EXPECT_EQ(page_nibbles(after, other), page_nibbles(before, other))
+                << run_name << ", other page " << other;
+          }
+          const int count_at = 0x600 + (per32 ? page / 2 : page);
+          for (std::size_t at = 0x400; at < kImageSize; ++at) {
+            if (at == 0x621 || static_cast<int>(at) == count_at) continue;
+            EXPECT_EQ(after[at], before[at]) << run_name << std::hex << ", byte " << at;
+          }
+          continue;
+        }
+        // A refused page keeps the run in the grid until Q (status 2), or in
+        // a question of the commit, where Q ends it with 0; neither writes.
+        EXPECT_FALSE(r.exists("TEMP.PRG")) << run_name;
+        if (r.status == 0) {
+          EXPECT_TRUE(question_open(r)) << run_name;
+        } else {
+          EXPECT_EQ(r.status, 2) << run_name;
+        }
+      }
+    }
+  }
+}
+
+TEST(GarbledFile, PrintedWithEveryPageBlock) {
+  for (const Deliverable* d : kAll) {
+    for (const Garbled& g : garbled_files()) {
+      auto r = harness::run(body(*d), {"p.bin", "3"}, repeat("F1", 4), with_file(g.data));
+      ASSERT_EQ(r.status, 1) << what(*d, g.name);
+      std::string report = r.file("TEMP.PRG");
+      for (int mode = 1; mode <= 8; ++mode) {
+        EXPECT_NE(report.find("MODE NUMBER " + std::to_string(mode) + "\r\n"), std::string::npos)
+            << what(*d, g.name) << ", mode " << mode;
+      }
+      ASSERT_EQ(r.pc->printed.size(), 1u) << what(*d, g.name);
+    }
+  }
+}
+
+TEST(GarbledFile, QAtAPrintQuestionWritesNothing) {
+  for (const Deliverable* d : kAll) {
+    for (const Garbled& g : garbled_files()) {
+      auto r = harness::run(body(*d), {"p.bin", "3"}, "Q", with_file(g.data));
+      if (r.status == 1) {
+        // No question came: the report was printed and the Q never read.
+        EXPECT_EQ(r.pc->keys_left(), 1u) << what(*d, g.name);
+        continue;
+      }
+      EXPECT_EQ(r.status, 0) << what(*d, g.name);
+      EXPECT_FALSE(r.exists("TEMP.PRG")) << what(*d, g.name);
+      EXPECT_TRUE(r.pc->printed.empty()) << what(*d, g.name);
+    }
+  }
+}
+
+// --- random keys -----------------------------------------------------------
+
+// Every named key, the digits, the letters but capital Q (which would end
+// most runs within a few keys; the tail types it), the characters the grid
+// reads as keys, a Ctrl letter and Alt held alone.
+std::vector<unsigned> key_pool() {
+  std::vector<unsigned> pool;
+  for (const char* name : {"Enter", "Tab", "BS", "Space", "F1", "F2", "F3", "F4", "F5", "F6",
+                           "F7", "F8", "F9", "F10", "ShiftF1", "Home", "Up", "PgUp", "Left",
+                           "Right", "End", "Down", "PgDn", "Ins", "Del", "Alt", "^A", "^Z"}) {
+    pool.push_back(platform::key_by_name(name));
+  }
+  for (char c : std::string("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPRSTUVWXYZ.;?<-")) {
+    pool.push_back(platform::key_for_char(c));
+  }
+  return pool;
+}
+
+std::vector<unsigned> random_keys(std::uint32_t seed, int count) {
+  static const std::vector<unsigned> pool = key_pool();
+  Dice dice(seed);
+  std::vector<unsigned> keys;
+  for (int i = 0; i < count; ++i) {
+    // Escape now and then: often enough to leave screens, rarely enough to
+    // reach them.
+    if (dice.below(60) == 0) {
+      keys.push_back(platform::key_by_name("Esc"));
+    } else {
+      keys.push_back(pool[dice.below(static_cast<std::uint32_t>(pool.size()))]);
+    }
+  }
+  auto tail = platform::keys(kTail);
+  keys.insert(keys.end(), tail.begin(), tail.end());
+  return keys;
+}
+
+std::string sample(const Deliverable& d) {
+  auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+              "samples" / (std::string(d.name) + ".bin");
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void expect_clean_end(const RunResult& r, const std::string& what) {
+  EXPECT_TRUE(r.status >= 0 && r.status <= 2) << what << ": status " << r.status;
+  if (r.exists("TEMP.PRG")) {
+    EXPECT_EQ(r.status, 0) << what;
+    EXPECT_EQ(r.file("TEMP.PRG").size(), kImageSize) << what;
+  }
+}
+
+// Each program gets key sequences of its own.
+std::uint32_t salt(const Deliverable& d) {
+  std::uint32_t h = 0;
+  for (const char* p = d.name; *p; ++p) h = h * 31 + static_cast<unsigned char>(*p);
+  return h % 100000 * 1000;
+}
+
+constexpr int kKeysPerRun = 300;
+constexpr std::uint32_t kRunsPerStart = 40;
+
+TEST(RandomKeys, NewPersonality) {
+  for (const Deliverable* d : kAll) {
+    for (std::uint32_t seed = 1; seed <= kRunsPerStart; ++seed) {
+      auto r = harness::run(body(*d), {"new.bin", "2"}, random_keys(seed + salt(*d), kKeysPerRun));
+      expect_clean_end(r, std::string(d->name) + ", seed " + std::to_string(seed));
+    }
+  }
+}
+
+TEST(RandomKeys, SampleFile) {
+  for (const Deliverable* d : kAll) {
+    RunOptions o = with_file(sample(*d));
+    ASSERT_EQ(o.files["p.bin"].size(), kImageSize) << d->name;
+    for (std::uint32_t seed = 101; seed < 101 + kRunsPerStart; ++seed) {
+      auto r = harness::run(body(*d), {"p.bin", "1"}, random_keys(seed + salt(*d), kKeysPerRun), o);
+      expect_clean_end(r, std::string(d->name) + ", seed " + std::to_string(seed));
+    }
+  }
+}
+
+TEST(RandomKeys, GarbledFile) {
+  const auto files = garbled_files();
+  for (const Deliverable* d : kAll) {
+    for (std::uint32_t i = 0; i < files.size(); ++i) {
+      auto r = harness::run(body(*d), {"p.bin", "1"}, random_keys(500 + i + salt(*d), kKeysPerRun),
+                            with_file(files[i].data));
+      expect_clean_end(r, what(*d, files[i].name));
+    }
+  }
+}
+
+}  // namespace
