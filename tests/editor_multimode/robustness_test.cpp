@@ -283,15 +283,46 @@ std::vector<unsigned> key_pool() {
   return pool;
 }
 
-std::vector<unsigned> random_keys(std::uint32_t seed, int count) {
+// Whole entries typed now and then, so that some channels pass the commit
+// and some signalling entries hold numbers: frequencies inside the model's
+// bands (and one beside them), tones, DCG codes and CCT and STE answers.
+struct Words {
+  const Deliverable* d;
+  std::vector<std::string> words;
+};
+const std::vector<std::string> kCommonWords = {"1000", "023D", "0670", "2541", "Y", "N", "3",
+                                               "440", "1500", "65535", "-7", "1e9", "99999999"};
+const Words kWords[] = {
+    {&multimode::kVestasWb, {"1465200", "4501250", "0300000", "1360000", "5120000"}},
+    {&multimode::kTrekr, {"1465200", "4501250", "0300000", "1518125", "0400000"}},
+    {&multimode::kVestas, {"1465200", "4501250", "0300000", "1360000", "4700000"}},
+    {&multimode::kTrekr800, {"8510125", "8060000", "8700000", "8512500", "1465200"}},
+    {&multimode::kVestasX, {"1465200", "4501250", "1518125", "1740000", "4030250"}},
+};
+
+const std::vector<std::string>& words_of(const Deliverable& d) {
+  for (const Words& w : kWords) {
+    if (w.d == &d) return w.words;
+  }
+  return kCommonWords;
+}
+
+std::vector<unsigned> random_keys(std::uint32_t seed, int count, const Deliverable& d) {
   static const std::vector<unsigned> pool = key_pool();
+  const std::vector<std::string>& own = words_of(d);
   Dice dice(seed);
   std::vector<unsigned> keys;
   for (int i = 0; i < count; ++i) {
+    const std::uint32_t pick = dice.below(60);
     // Escape now and then: often enough to leave screens, rarely enough to
     // reach them.
-    if (dice.below(60) == 0) {
+    if (pick == 0) {
       keys.push_back(platform::key_by_name("Esc"));
+    } else if (pick <= 3) {
+      const std::string& word = pick == 1 ? own[dice.below(static_cast<std::uint32_t>(own.size()))]
+                                          : kCommonWords[dice.below(static_cast<std::uint32_t>(
+                                                kCommonWords.size()))];
+      for (char c : word) keys.push_back(platform::key_for_char(c));
     } else {
       keys.push_back(pool[dice.below(static_cast<std::uint32_t>(pool.size()))]);
     }
@@ -299,6 +330,11 @@ std::vector<unsigned> random_keys(std::uint32_t seed, int count) {
   auto tail = platform::keys(kTail);
   keys.insert(keys.end(), tail.begin(), tail.end());
   return keys;
+}
+
+std::vector<unsigned> operator+(std::vector<unsigned> a, const std::vector<unsigned>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
 std::string sample(const Deliverable& d) {
@@ -331,7 +367,7 @@ constexpr std::uint32_t kRunsPerStart = 40;
 TEST(RandomKeys, NewPersonality) {
   for (const Deliverable* d : kAll) {
     for (std::uint32_t seed = 1; seed <= kRunsPerStart; ++seed) {
-      auto r = harness::run(body(*d), {"new.bin", "2"}, random_keys(seed + salt(*d), kKeysPerRun));
+      auto r = harness::run(body(*d), {"new.bin", "2"}, random_keys(seed + salt(*d), kKeysPerRun, *d));
       expect_clean_end(r, std::string(d->name) + ", seed " + std::to_string(seed));
     }
   }
@@ -342,7 +378,7 @@ TEST(RandomKeys, SampleFile) {
     RunOptions o = with_file(sample(*d));
     ASSERT_EQ(o.files["p.bin"].size(), kImageSize) << d->name;
     for (std::uint32_t seed = 101; seed < 101 + kRunsPerStart; ++seed) {
-      auto r = harness::run(body(*d), {"p.bin", "1"}, random_keys(seed + salt(*d), kKeysPerRun), o);
+      auto r = harness::run(body(*d), {"p.bin", "1"}, random_keys(seed + salt(*d), kKeysPerRun, *d), o);
       expect_clean_end(r, std::string(d->name) + ", seed " + std::to_string(seed));
     }
   }
@@ -352,9 +388,36 @@ TEST(RandomKeys, GarbledFile) {
   const auto files = garbled_files();
   for (const Deliverable* d : kAll) {
     for (std::uint32_t i = 0; i < files.size(); ++i) {
-      auto r = harness::run(body(*d), {"p.bin", "1"}, random_keys(500 + i + salt(*d), kKeysPerRun),
+      auto r = harness::run(body(*d), {"p.bin", "1"}, random_keys(500 + i + salt(*d), kKeysPerRun, *d),
                             with_file(files[i].data));
       expect_clean_end(r, what(*d, files[i].name));
+    }
+  }
+}
+
+// Random keys from inside each screen of a new personality: the grid, Scan
+// Options, Radio Defaults, Type 90/99 Tones and DATA-ID (reached by stepping
+// mode 1's signalling type once or twice), Global Signalling Defaults, and
+// the grid and the menu after a channel has been typed.
+TEST(RandomKeys, FromEveryScreen) {
+  for (const Deliverable* d : kAll) {
+    const std::string global = d->has_global_signalling ? "Esc " : "";
+    const std::string& f = words_of(*d)[0];
+    const std::vector<std::string> starts = {
+        "Esc E", "Esc S", "Esc O", "Esc T " + global + "Tab Y Esc",
+        "Esc T " + global + "Tab Y Tab Y Esc", "Esc T",
+        // A channel that the commit takes, with the cursor on its tones.
+        "Esc E " + f + " " + f, "Esc E " + f + " " + f + " 1000 023D Y N Esc",
+    };
+    for (std::size_t at = 0; at < starts.size(); ++at) {
+      for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        auto keys = platform::keys(starts[at]) +
+                    random_keys(seed * 977 + static_cast<std::uint32_t>(at) + salt(*d),
+                                kKeysPerRun, *d);
+        auto r = harness::run(body(*d), {"new.bin", "2"}, keys);
+        expect_clean_end(r, std::string(d->name) + ", from " + starts[at] + ", seed " +
+                                std::to_string(seed));
+      }
     }
   }
 }
