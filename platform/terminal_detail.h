@@ -55,9 +55,10 @@ constexpr int kEscapeDelayMs = 50;
 // Reads BIOS key words from a raw source.  An Escape that curses hands on
 // alone is the Escape key only when nothing follows it at once.  An SS3
 // sequence that curses did not recognise is a keypad, cursor or F1-F4 key
-// when it is one of those; any other escape sequence (CSI, SS3, or Escape
-// with a character, as terminals send for Alt) is read to its end and
-// dropped, so it never reaches the program as Escape and characters.
+// when it is one of those, and so is a CSI sequence of a cursor, editing or
+// F1-F10 key; any other escape sequence (CSI, SS3, or Escape with a
+// character, as terminals send for Alt) is read to its end and dropped, so
+// it never reaches the program as Escape and characters.
 class KeyReader {
  public:
   explicit KeyReader(RawSource source) : source_(std::move(source)) {}
@@ -69,7 +70,7 @@ class KeyReader {
  private:
   RawInput get(int timeout_ms);
   std::optional<KeyWord> ss3_key();
-  void skip_sequence(int introducer);
+  std::optional<KeyWord> csi_or_skip(int introducer);
 
   RawSource source_;
   std::optional<RawInput> pushed_back_;

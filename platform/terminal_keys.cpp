@@ -1,6 +1,8 @@
 // Terminal keys to BIOS key words, as a US PC keyboard gives them.
 #include <curses.h>
 
+#include <string>
+
 #include "platform/terminal_detail.h"
 #include "platform/us_keyboard.h"
 
@@ -41,6 +43,22 @@ const Ss3Row kSs3Keys[] = {
     {'k', 0x4E2B}, {'m', 0x4A2D}, {'j', 0x372A}, {'o', 0x352F}, {'A', 0x4800}, {'B', 0x5000},
     {'C', 0x4D00}, {'D', 0x4B00}, {'H', 0x4700}, {'F', 0x4F00}, {'P', 0x3B00}, {'Q', 0x3C00},
     {'R', 0x3D00}, {'S', 0x3E00},
+};
+
+// CSI sequences (Escape, "[", parameters, final byte) that reach the reader
+// when the terminal's description does not name them, as when a program runs
+// inside tmux with TERM=xterm-256color: tmux sends Home as ESC [ 1 ~ while
+// that description expects ESC O H.  Each is given without its ESC [.
+struct CsiRow {
+  const char* sequence;
+  KeyWord word;
+};
+const CsiRow kCsiKeys[] = {
+    {"A", 0x4800},   {"B", 0x5000},   {"C", 0x4D00},   {"D", 0x4B00},   {"H", 0x4700},
+    {"F", 0x4F00},   {"1~", 0x4700},  {"7~", 0x4700},  {"4~", 0x4F00},  {"8~", 0x4F00},
+    {"2~", 0x5200},  {"3~", 0x5300},  {"5~", 0x4900},  {"6~", 0x5100},  {"11~", 0x3B00},
+    {"12~", 0x3C00}, {"13~", 0x3D00}, {"14~", 0x3E00}, {"15~", 0x3F00}, {"17~", 0x4000},
+    {"18~", 0x4100}, {"19~", 0x4200}, {"20~", 0x4300}, {"21~", 0x4400},
 };
 
 constexpr int kEsc = 0x1B;
@@ -92,19 +110,27 @@ std::optional<KeyWord> KeyReader::ss3_key() {
 }
 
 // Reads the rest of an unrecognised sequence: a CSI sequence runs to its
-// final byte (40h-7Eh).  Input that cannot belong to the sequence is kept for
-// the next read.
-void KeyReader::skip_sequence(int introducer) {
-  if (introducer != '[') return;  // Escape with one character: nothing more
+// final byte (40h-7Eh) and gives its PC key when it is one of kCsiKeys.
+// Input that cannot belong to the sequence is kept for the next read.
+std::optional<KeyWord> KeyReader::csi_or_skip(int introducer) {
+  if (introducer != '[') return std::nullopt;  // Escape with one character: nothing more
+  std::string sequence;
   for (int n = 0; n < kMaxSequence; ++n) {
     RawInput in = get(kEscapeDelayMs);
-    if (in.kind == RawInput::kNone) return;
+    if (in.kind == RawInput::kNone) return std::nullopt;
     if (in.kind == RawInput::kKey || in.value < 0x20 || in.value > 0x7E) {
       pushed_back_ = in;
-      return;
+      return std::nullopt;
     }
-    if (in.value >= 0x40) return;  // final byte
+    sequence.push_back(static_cast<char>(in.value));
+    if (in.value >= 0x40) {  // final byte
+      for (const auto& row : kCsiKeys) {
+        if (sequence == row.sequence) return row.word;
+      }
+      return std::nullopt;
+    }
   }
+  return std::nullopt;
 }
 
 std::optional<KeyWord> KeyReader::next(int timeout_ms) {
@@ -128,8 +154,7 @@ std::optional<KeyWord> KeyReader::next(int timeout_ms) {
     return 0x011B;
   }
   if (after.value == 'O') return ss3_key();
-  skip_sequence(after.value);
-  return std::nullopt;
+  return csi_or_skip(after.value);
 }
 
 }  // namespace platform::terminal

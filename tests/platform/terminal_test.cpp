@@ -222,6 +222,28 @@ TEST(TerminalKeys, KeypadInApplicationModeGivesThePcKeypadKeys) {
   }
 }
 
+TEST(TerminalKeys, CsiSequencesOfPcKeysGiveThoseKeys) {
+  // What tmux sends for these keys when the program's terminal description
+  // (TERM=xterm-256color, say) names other sequences for them.
+  const std::pair<const char*, KeyWord> rows[] = {
+      {"1~", 0x4700},  {"H", 0x4700},   {"7~", 0x4700},  {"4~", 0x4F00},  {"F", 0x4F00},
+      {"8~", 0x4F00},  {"2~", 0x5200},  {"3~", 0x5300},  {"5~", 0x4900},  {"6~", 0x5100},
+      {"A", 0x4800},   {"B", 0x5000},   {"C", 0x4D00},   {"D", 0x4B00},   {"11~", 0x3B00},
+      {"12~", 0x3C00}, {"15~", 0x3F00}, {"17~", 0x4000}, {"21~", 0x4400},
+  };
+  for (auto [sequence, word] : rows) {
+    std::vector<RawInput> input = {ch(ESC), ch('[')};
+    for (const char* c = sequence; *c; ++c) input.push_back(ch(*c));
+    input.push_back(ch('b'));
+    FedReader f(input);
+    EXPECT_EQ(f.read(2), (Keys{word, 0x3062})) << "ESC [ " << sequence;
+    EXPECT_TRUE(f.queue.empty()) << sequence;
+  }
+  // With a modifier (Shift-Home) the sequence is no PC key of these.
+  FedReader shifted({ch(ESC), ch('['), ch('1'), ch(';'), ch('2'), ch('H'), ch('b')});
+  EXPECT_EQ(shifted.read(2), (Keys{none, 0x3062}));
+}
+
 TEST(TerminalKeys, KeysRightAfterEscapeAreKeptAsKeys) {
   // Two Escapes in one burst are two Escape keys.
   FedReader two({ch(ESC), ch(ESC)});
