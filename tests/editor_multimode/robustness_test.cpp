@@ -189,8 +189,18 @@ TEST(GarbledFile, EveryScreenOpensAndTheImageIsSaved) {
     for (const Garbled& g : garbled_files()) {
       auto r = harness::run(body(*d), {"p.bin", "1"}, screen_tour(*d, g.data), with_file(g.data));
       ASSERT_EQ(r.status, 0) << what(*d, g.name);
-      EXPECT_EQ(r.file("TEMP.PRG").size(), kImageSize) << what(*d, g.name);
+      const std::string saved = r.file("TEMP.PRG");
+      ASSERT_EQ(saved.size(), kImageSize) << what(*d, g.name);
       EXPECT_FALSE(r.file("HEX.PRG").empty()) << what(*d, g.name);
+      // Without a commit the channel data stays as read, and nothing ever
+      // changes the reserved areas.
+      const std::string read = as_image(g.data);
+      EXPECT_EQ(harness::hex(saved.substr(0, 0x400)), harness::hex(read.substr(0, 0x400)))
+          << what(*d, g.name);
+      EXPECT_EQ(harness::hex(saved.substr(0x62A, 6)), harness::hex(read.substr(0x62A, 6)))
+          << what(*d, g.name);
+      EXPECT_EQ(harness::hex(saved.substr(0x640)), harness::hex(read.substr(0x640)))
+          << what(*d, g.name);
       EXPECT_EQ(r.pc->keys_left(), 0u) << what(*d, g.name);
     }
   }
@@ -346,11 +356,19 @@ std::string sample(const Deliverable& d) {
   return ss.str();
 }
 
-void expect_clean_end(const RunResult& r, const std::string& what) {
+// The run ended through an exit status; a TEMP.PRG it wrote is a whole
+// image whose reserved areas are those of the file it read (zero in a new
+// personality).
+void expect_clean_end(const RunResult& r, const std::string& what,
+                      const std::string& file = std::string()) {
   EXPECT_TRUE(r.status >= 0 && r.status <= 2) << what << ": status " << r.status;
   if (r.exists("TEMP.PRG")) {
     EXPECT_EQ(r.status, 0) << what;
-    EXPECT_EQ(r.file("TEMP.PRG").size(), kImageSize) << what;
+    const std::string saved = r.file("TEMP.PRG");
+    ASSERT_EQ(saved.size(), kImageSize) << what;
+    const std::string read = as_image(file);
+    EXPECT_EQ(saved.substr(0x62A, 6), read.substr(0x62A, 6)) << what;
+    EXPECT_EQ(saved.substr(0x640), read.substr(0x640)) << what;
   }
 }
 
@@ -379,7 +397,7 @@ TEST(RandomKeys, SampleFile) {
     ASSERT_EQ(o.files["p.bin"].size(), kImageSize) << d->name;
     for (std::uint32_t seed = 101; seed < 101 + kRunsPerStart; ++seed) {
       auto r = harness::run(body(*d), {"p.bin", "1"}, random_keys(seed + salt(*d), kKeysPerRun, *d), o);
-      expect_clean_end(r, std::string(d->name) + ", seed " + std::to_string(seed));
+      expect_clean_end(r, std::string(d->name) + ", seed " + std::to_string(seed), o.files["p.bin"]);
     }
   }
 }
@@ -390,7 +408,7 @@ TEST(RandomKeys, GarbledFile) {
     for (std::uint32_t i = 0; i < files.size(); ++i) {
       auto r = harness::run(body(*d), {"p.bin", "1"}, random_keys(500 + i + salt(*d), kKeysPerRun, *d),
                             with_file(files[i].data));
-      expect_clean_end(r, what(*d, files[i].name));
+      expect_clean_end(r, what(*d, files[i].name), files[i].data);
     }
   }
 }
@@ -417,6 +435,25 @@ TEST(RandomKeys, FromEveryScreen) {
         auto r = harness::run(body(*d), {"new.bin", "2"}, keys);
         expect_clean_end(r, std::string(d->name) + ", from " + starts[at] + ", seed " +
                                 std::to_string(seed));
+      }
+    }
+  }
+}
+
+// The same on the two displays without colour: BIOS modes 7 ("M") and 2
+// ("B"), whose windows have no shadows.
+TEST(RandomKeys, MonochromeDisplays) {
+  for (int mode : {7, 2}) {
+    RunOptions o;
+    o.video_mode = mode;
+    for (const Deliverable* d : kAll) {
+      for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        auto keys = platform::keys(seed % 2 ? "Esc T" : "Esc E") +
+                    random_keys(seed * 31 + static_cast<std::uint32_t>(mode) + salt(*d),
+                                kKeysPerRun, *d);
+        auto r = harness::run(body(*d), {"new.bin", "2"}, keys, o);
+        expect_clean_end(r, std::string(d->name) + ", video mode " + std::to_string(mode) +
+                                ", seed " + std::to_string(seed));
       }
     }
   }
