@@ -71,21 +71,23 @@ check "cursor visible at row 12, column 12" \
 
 # --- keys --------------------------------------------------------------------
 
-keys_read() { tm_screen demo | sed -n 's/.*keys read: \([0-9]*\).*/\1/p'; }
+# The termdemo session that key_gives talks to.
+keys_session=demo
+keys_read() { tm_screen "$keys_session" | sed -n 's/.*keys read: \([0-9]*\).*/\1/p'; }
 # key_gives KEY WORD: sends one tmux key and expects termdemo to read WORD,
 # and only that one key.
 key_gives() {
   local count
   count=$(($(keys_read) + 1))
-  tm_keys demo "$1"
-  if ! tm_wait_for demo "keys read: $count +last key" 2>/dev/null; then
+  tm_keys "$keys_session" "$1"
+  if ! tm_wait_for "$keys_session" "keys read: $count +last key" 2>/dev/null; then
     echo "  $1: no key read (expected $2)"
     return 1
   fi
   local got
-  got=$(tm_screen demo | sed -n 's/.*keys read: [0-9]* *last key \([0-9A-F]*\).*/\1/p')
+  got=$(tm_screen "$keys_session" | sed -n 's/.*keys read: [0-9]* *last key \([0-9A-F]*\).*/\1/p')
   [ "$got" == "$2" ] || echo "  $1: read $got, expected $2"
-  [ "$got" == "$2" ] && tm_settle demo && [ "$(keys_read)" == "$count" ]
+  [ "$got" == "$2" ] && tm_settle "$keys_session" && [ "$(keys_read)" == "$count" ]
 }
 
 key_table=(
@@ -132,6 +134,23 @@ no_colour() { ! [[ $1 =~ $'\e'\[[0-9\;]*(3|4)[0-7](;|m) ]]; }
 check "monochrome highlight (70h) is reverse video, SGR $hl_sgr" has_param "$hl_sgr" 7
 check "monochrome screen has no colours" no_colour "$(printf '%s\n' "${colour[@]}")"
 tm_kill mono
+
+# --- TERM=xterm-256color inside tmux -----------------------------------------
+
+# tmux sends its own sequences for some keys (Home as ESC [ 1 ~), which this
+# description names otherwise (ESC O H); the keys still arrive as PC keys.
+if infocmp xterm-256color >/dev/null 2>&1; then
+  tm_run xterm 80 25 env TERM=xterm-256color "$demo"
+  tm_wait_for xterm 'Terminal back end' && tm_settle xterm
+  keys_session=xterm
+  xterm_keys=(Home 4700 End 4F00 IC 5200 DC 5300 PPage 4900 NPage 5100 Up 4800 F1 3B00 F5 3F00)
+  for ((i = 0; i < ${#xterm_keys[@]}; i += 2)); do
+    check "TERM=xterm-256color: key ${xterm_keys[i]} gives ${xterm_keys[i + 1]}" \
+      key_gives "${xterm_keys[i]}" "${xterm_keys[i + 1]}"
+  done
+  keys_session=demo
+  tm_kill xterm
+fi
 
 # --- small terminals ---------------------------------------------------------
 
