@@ -87,7 +87,10 @@ void editor_main(platform::Machine& pc, const Deliverable& d,
     screen::scr_window(run.scr, 1, 78, 4, 23, run.scr.colours.main_window, screen::WIN_OPEN,
                        screen::SLOT_MAIN);
   }
-  if (op == '1') personality::img_read_file(run.img, run.personality_path);
+  if (op == '1') {
+    personality::img_read_file(run.img, run.personality_path);
+    personality::img_count_pages(run.img, *d.model);
+  }
   if (op != '3') {
     grid_draw_frame(run);
     run.current_page = 0;

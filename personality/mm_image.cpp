@@ -1,5 +1,7 @@
 #include "personality/mm_image.h"
 
+#include "personality/page_decode.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <span>
@@ -93,7 +95,8 @@ void img_unpack(PersonalityImage& img, std::string_view file_bytes) {
     img.channel_counts = img.counts_as_read;
     return;
   }
-  // Channels 1-16 of a mode are on its first page, 17-32 on its second.
+  // A first guess, until img_count_pages looks at the records: channels 1-16
+  // of a mode are on its first page, 17-32 on its second.
   img.channel_counts = {};
   for (int m = 0; m < kModes32; ++m) {
     int sum = img.counts_as_read[m];
@@ -142,6 +145,21 @@ void number_modes_recount(PersonalityImage& img, bool zero_first) {
   if (zero_first) img.number_modes = 0;
   for (int k = 0; k < kPages; ++k) {
     if (img.channel_counts[k] != 0) img.number_modes = static_cast<std::uint8_t>(k + 1);
+  }
+}
+
+void img_count_pages(PersonalityImage& img, const Model& model) {
+  if (!img.counts_read_as_32) return;
+  for (int page = 0; page < kPages; ++page) {
+    int shown = 0;
+    for (int c = 1; c <= kRecordsPerPage; ++c) {
+      ChannelRecord rec;
+      const std::uint8_t* r = img.record(page, record_of_channel(c));
+      std::copy(r, r + kNibblesPerRecord, rec.begin());
+      if (record_marks_empty(model, rec)) break;
+      ++shown;
+    }
+    img.channel_counts[page] = static_cast<std::uint8_t>(shown);
   }
 }
 

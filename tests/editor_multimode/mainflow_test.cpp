@@ -283,14 +283,16 @@ TEST(Leave, ThirtyTwoChannelModeCountsAfterACommit) {
   std::string f = empty_file(multimode::kTrekr, 0x1F);
   f.replace(0x600, 8, bytes("14 05 00 20 AA BB CC DD"));
   o.files["p.bin"] = f;
-  // Page 0 committed empty: mode 0 is 0 + the 4 channels of page 1 that the
-  // file's 20 leave there; the other modes and 604H-607H stay as read.
+  // The file's counts say 20 channels in mode 0, but its records hold none:
+  // the per-page counts come from the records, so once page 0 is committed
+  // empty mode 0 is 0 + 0.  The other modes and 604H-607H stay as read, and
+  // with no page holding channels NumberModes keeps its 0.
   auto r = harness::run(body(multimode::kTrekr), {"p.bin", "1"}, "E Esc Esc", o);
   EXPECT_EQ(r.status, 0);
   std::string out = r.file("TEMP.PRG");
   ASSERT_EQ(out.size(), 2048u);
-  EXPECT_EQ(hex(out.substr(0x600, 8)), "04 05 00 20 AA BB CC DD");
-  EXPECT_EQ(hex(out.substr(0x621, 1)), "08");
+  EXPECT_EQ(hex(out.substr(0x600, 8)), "00 05 00 20 AA BB CC DD");
+  EXPECT_EQ(hex(out.substr(0x621, 1)), "00");
 }
 
 TEST(Leave, APageThatFailsItsCommitCanOnlyBeQuit) {

@@ -252,8 +252,8 @@ using options_rig::run_program;
 // 32 channels per mode with channels on both pages of mode 1: a VHF channel
 // as channel 1 and a UHF pair as channel 17.  The file holds the counts per
 // mode (1 + 1 at 600H); read back, the grid shows both channels where they
-// were typed, and saving again keeps the channel data and every register
-// except NumberModes, which is recounted from the per-page counts.
+// were typed, and saving again gives the same file: the per-page counts are
+// taken from the records (1 on each page), so NumberModes recounts to 2 again.
 TEST(RadioDefaultsThroughTheProgram, ThirtyTwoChannelsWithChannelsOnBothPagesOfAMode) {
   auto made = run_program(multimode::kTrekr, {"new.prg", "2"},
                           "Tab Esc E 1465200 1465200 Esc PgUp E 4501250 4551250 Esc Esc");
@@ -281,7 +281,6 @@ TEST(RadioDefaultsThroughTheProgram, ThirtyTwoChannelsWithChannelsOnBothPagesOfA
   EXPECT_EQ(page1.text(7, 3, 16), "18      .       ");
   std::string resaved = again.temp();
   ASSERT_EQ(resaved.size(), 2048u);
-  resaved[0x621] = saved[0x621];
   EXPECT_EQ(harness::hex(resaved), harness::hex(saved));
 }
 
