@@ -5,10 +5,10 @@
 namespace multimode {
 
 namespace {
-constexpr personality::ChannelRecord kVestaEmpty{0, 0, 0, 0, 0, 0xF, 0, 0,
-                                                 0, 0, 0, 0, 0, 0xF, 0, 0};
-constexpr personality::ChannelRecord kTrekrEmpty{0, 0xF, 0xF, 0xF, 0xF, 0xB, 0, 0,
-                                                 0, 8, 0xF, 0xF, 0xF, 0xB, 0, 0};
+// A new personality fills every record with an empty pattern; the Trekr
+// 800 MHz programs use the Trekr one (8 in nibble 9), which reads as empty too.
+constexpr const personality::ChannelRecord& kVestaEmpty = personality::kRecordEmpty000F.empty;
+constexpr const personality::ChannelRecord& kTrekrEmpty = personality::kRecordEmptyTrekr.empty;
 }  // namespace
 
 const Deliverable kVestasWb{

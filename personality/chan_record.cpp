@@ -8,10 +8,7 @@ namespace personality {
 namespace {
 
 constexpr std::uint32_t kWordExt = 0x10000;  // word bit 16: beyond the four nibbles
-constexpr std::uint32_t kBit6 = 0x40;
-constexpr std::uint8_t kTxExtFlag = 8;      // nibble 9 bit 3
-constexpr std::uint8_t kTx800Bit6Flag = 4;  // nibble 9 bit 2 (800 MHz form)
-constexpr std::uint8_t kRx800Bit6Code = 4;  // added to the step code (800 MHz form)
+constexpr std::uint8_t kRx800Bit6Code = 4;   // added to the step code (800 MHz form)
 constexpr std::uint16_t kTableCode118 = 0x98;
 
 constexpr std::uint8_t nib(unsigned v) {
@@ -56,7 +53,7 @@ ChannelRecord chan_encode_record(const Model& model, const ChannelFields& ch) {
     rec[0] = nib(ch.flag_nibble);
     rec[1] = ch.rx_word >= kWordExt ? step.code_rx_ext : step.code;
     rec[8] = cct;
-    rec[9] = step.tx_ext && ch.tx_word >= kWordExt ? kTxExtFlag : 0;
+    rec[9] = step.tx_ext && ch.tx_word >= kWordExt ? TX_EXT_FLAG : 0;
   } else {
     const RangeCode rx_range = model.fixed_range.value_or(ch.rx_range);
     const RangeCode tx_range = model.fixed_range.value_or(ch.tx_range);
@@ -65,15 +62,15 @@ ChannelRecord chan_encode_record(const Model& model, const ChannelFields& ch) {
     if (model.word_form == WordForm::Wide800) {
       // No gap: bit 6 of each number is a word bit, kept in a flag instead,
       // and the word's bit-6 place holds the STE flag or nothing.
-      rec[1] = nib(step.code + ((ch.rx_word & kBit6) ? kRx800Bit6Code : 0));
+      rec[1] = nib(step.code + ((ch.rx_word & WORD_BIT6) ? kRx800Bit6Code : 0));
       rec[5] = nib(((ch.rx_word >> 4) & 0xB) | ch.ste_off);
-      rec[9] = nib((ch.tx_word >= kWordExt ? kTxExtFlag : 0) +
-                   ((ch.tx_word & kBit6) ? kTx800Bit6Flag : 0) + cct);
+      rec[9] = nib((ch.tx_word >= kWordExt ? TX_EXT_FLAG : 0) +
+                   ((ch.tx_word & WORD_BIT6) ? TX800_BIT6_FLAG : 0) + cct);
       rec[13] = nib((ch.tx_word >> 4) & 0xB);
     } else {
       rec[1] = ch.rx_word >= kWordExt ? step.code_rx_ext : step.code;
       rec[5] = nib(rec[5] | ch.ste_off);
-      rec[9] = nib((step.tx_ext && ch.tx_word >= kWordExt ? kTxExtFlag : 0) + cct);
+      rec[9] = nib((step.tx_ext && ch.tx_word >= kWordExt ? TX_EXT_FLAG : 0) + cct);
       rec[13] = nib(rec[13] | ch.tx_half_step);
     }
   }

@@ -22,6 +22,11 @@ constexpr std::uint32_t synth_number(std::uint32_t v) {
   return ((v + (v & 0x3F)) >> 1) & 0x7FFF;
 }
 
+// Flag bits of the record that the encoder writes and the decoder reads.
+constexpr std::uint32_t WORD_BIT6 = 0x40;    // gap form: STE off / half step
+constexpr std::uint8_t TX_EXT_FLAG = 8;      // nibble 9 bit 3: transmit N bit 15 (800 MHz: 16)
+constexpr std::uint8_t TX800_BIT6_FLAG = 4;  // nibble 9 bit 2: 800 MHz transmit N bit 6
+
 // First nibbles of the two words; a word's nibbles hold bits 11-8, 15-12,
 // 3-0 and 7-4, in that order.
 constexpr int RX_WORD_NIBBLE = 2;

@@ -13,15 +13,15 @@ namespace personality {
 namespace {
 
 constexpr BandClass kLowBand = 3;  // the class that asks the bandsplit question
-constexpr ChannelRecord kClearedRecord{0, 0, 0, 0, 0, 0xF, 0, 0, 0, 0, 0, 0, 0, 0xF, 0, 0};
+// Every model's page is cleared to the 00000F0000000F00 record first.
+constexpr const ChannelRecord& kClearedRecord = kRecordEmpty000F.empty;
 
 // The record flags of a row's ToneKind, computed form: Tx 1 (CTCSS or none)
 // or 4 (DCG), plus Rx 3 or 2.
 struct ToneFlags {
   std::uint16_t kind, rx_dcg, tx_dcg;
 };
-constexpr ToneFlags kComputedToneFlags[] = {
-    {3, 8, 0}, {4, 0, 0}, {6, 8, 8}, {7, 0, 8}};
+constexpr ToneFlags kComputedToneFlags[] = {{3, 8, 0}, {4, 0, 0}, {6, 8, 8}, {7, 0, 8}};
 
 ToneFlags computed_tone_flags(std::uint16_t kind) {
   for (const ToneFlags& f : kComputedToneFlags)
@@ -31,7 +31,8 @@ ToneFlags computed_tone_flags(std::uint16_t kind) {
 
 // Vesta S form: Tx 1 or 4, Rx + 0 or 2, STE Y + 8 give the flag nibble.
 std::uint16_t vestas_flag_nibble(std::uint16_t kind) {
-  return static_cast<std::uint16_t>(((kind & KIND_RX_DCG) ? 8 : 0) + ((kind & KIND_TX_DCG) ? 4 : 0) +
+  return static_cast<std::uint16_t>(((kind & KIND_RX_DCG) ? 8 : 0) +
+                                    ((kind & KIND_TX_DCG) ? 4 : 0) +
                                     ((kind & KIND_STE_ON_VESTAS) ? 0 : 2));
 }
 
@@ -39,9 +40,6 @@ std::uint16_t vestas_flag_nibble(std::uint16_t kind) {
 FreqValue offset_by(FreqValue f, std::int32_t offset) {
   return static_cast<FreqValue>(f + static_cast<std::uint32_t>(offset));
 }
-
-// Gap form: a zero bit inserted at bit 6.
-std::uint32_t gap_word(std::uint32_t n) { return 2 * n - (n & 0x3F); }
 
 void clear_page(PersonalityImage& img, int page) {
   for (int r = 0; r < kRecordsPerPage; ++r)
@@ -154,8 +152,8 @@ int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form, Person
       f.rx_word = (rx_if >> 1) / (step->step / 2);
       f.tx_word = (r.tx >> 1) / (step->step / 2);
     } else {
-      f.rx_word = gap_word(rx_if / step->step);
-      f.tx_word = gap_word(r.tx / step->step);
+      f.rx_word = synth_word(rx_if / step->step);
+      f.tx_word = synth_word(r.tx / step->step);
     }
     f.tx_code = r.tx_code;
     f.rx_code = r.rx_code;

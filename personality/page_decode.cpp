@@ -10,11 +10,8 @@
 namespace personality {
 namespace {
 
-constexpr std::uint32_t kWordBit6 = 0x40;
 constexpr std::uint32_t kNumberBit15 = 0x8000;
 constexpr std::uint32_t kNumberBit16 = 0x10000;
-constexpr std::uint8_t kTxExtFlag = 8;      // nibble 9 bit 3
-constexpr std::uint8_t kTx800Bit6Flag = 4;  // nibble 9 bit 2
 constexpr std::uint8_t kRx800Bit6Code = 5;  // step code of a receive number with bit 6
 constexpr std::uint8_t kDcgFlag = 8;        // bit 3 of a flag nibble
 constexpr std::uint8_t kSteOffBit = 4;      // bit 2 of nibble 5
@@ -33,8 +30,6 @@ const DecodeStep* decode_step(const Model& m, int code) {
   return nullptr;
 }
 
-std::int32_t vhf_if(const DataContext& ctx) { return ctx.if_choice == 1 ? kIf57M5 : kIf45M0; }
-
 FreqValue scaled(std::uint32_t n, std::uint32_t step, std::int32_t add) {
   return static_cast<FreqValue>(static_cast<std::int64_t>(n) * step + add);
 }
@@ -45,13 +40,13 @@ struct Numbers {
 };
 
 Numbers record_numbers(const Model& m, const ChannelRecord& rec) {
-  const std::uint32_t rx_word = record_word(rec, RX_WORD_NIBBLE) & ~kWordBit6;
-  const std::uint32_t tx_word = record_word(rec, TX_WORD_NIBBLE) & ~kWordBit6;
+  const std::uint32_t rx_word = record_word(rec, RX_WORD_NIBBLE) & ~WORD_BIT6;
+  const std::uint32_t tx_word = record_word(rec, TX_WORD_NIBBLE) & ~WORD_BIT6;
   if (m.word_form == WordForm::Wide800) {
     Numbers n{rx_word, tx_word};
-    if (rec[1] == kRx800Bit6Code) n.rx += kWordBit6;
-    if (rec[9] & kTx800Bit6Flag) n.tx += kWordBit6;
-    if (rec[9] & kTxExtFlag) n.tx += kNumberBit16;
+    if (rec[1] == kRx800Bit6Code) n.rx += WORD_BIT6;
+    if (rec[9] & TX800_BIT6_FLAG) n.tx += WORD_BIT6;
+    if (rec[9] & TX_EXT_FLAG) n.tx += kNumberBit16;
     return n;
   }
   return {synth_number(rx_word), synth_number(tx_word)};
@@ -70,7 +65,7 @@ void decode_frequencies(DataContext& ctx, const Model& m, const ChannelRecord& r
   std::int32_t add = s->rx_add;
   if (s->rx_add_by_if_choice) {
     if (ctx.hooks.ask_radio_if) ctx.hooks.ask_radio_if();
-    add = -vhf_if(ctx);
+    add = -radio_if_offset(ctx.if_choice);
   }
   if (s->rx_ext == RxExt::Always) n.rx += kNumberBit15;
   if (s->rx_ext == RxExt::BelowBandEdge &&
@@ -78,7 +73,7 @@ void decode_frequencies(DataContext& ctx, const Model& m, const ChannelRecord& r
     n.rx += kNumberBit15;
   if (s->low_below != 0 && n.rx * s->rx_step < s->low_below) add = s->low_add;
   ch.rx = scaled(n.rx, s->rx_step, add);
-  if (m.word_form == WordForm::Gap && s->tx_ext && (rec[9] & kTxExtFlag)) n.tx += kNumberBit15;
+  if (m.word_form == WordForm::Gap && s->tx_ext && (rec[9] & TX_EXT_FLAG)) n.tx += kNumberBit15;
   ch.tx = scaled(n.tx, s->tx_step, 0);
 }
 
@@ -104,11 +99,8 @@ void decode_tones(const Codec& c, const ChannelRecord& rec, DecodedChannel& ch) 
     ch.tx_tone = tone_of(tx_dcg, (rec[8] & 1u) * 256 + tx_byte);
     ch.ste = (rec[5] & kSteOffBit) ? 'N' : 'Y';
   }
-  ch.tone_kind = static_cast<std::uint16_t>((tx_dcg ? SHOW_TX_DCG : 0) | (rx_dcg ? SHOW_RX_DCG : 0));
-}
-
-void print_at(DataContext& ctx, int row, int col, const std::string& text) {
-  screen::scr_print_at(ctx.scr, row, col, text);
+  ch.tone_kind =
+      static_cast<std::uint16_t>((tx_dcg ? SHOW_TX_DCG : 0) | (rx_dcg ? SHOW_RX_DCG : 0));
 }
 
 std::string tone_text(ToneValue tone, bool dcg) {
@@ -159,26 +151,27 @@ void grid_show_row(DataContext& ctx, const DecodedChannel& ch, const ReportSink&
     return;
   }
   const int row = ch.channel + 5;
-  if (ch.tx != 0) print_at(ctx, row, 8, screen::strprintf("%8.4f", ch.tx / 100'000.0));
-  if (ch.rx != 0) print_at(ctx, row, 22, screen::strprintf("%8.4f", ch.rx / 100'000.0));
+  if (ch.tx != 0)
+    screen::scr_print_at(ctx.scr, row, COL_TX_FREQ, screen::strprintf("%8.4f", ch.tx / 100'000.0));
+  if (ch.rx != 0)
+    screen::scr_print_at(ctx.scr, row, COL_RX_FREQ, screen::strprintf("%8.4f", ch.rx / 100'000.0));
   if (ch.tx_tone > 0) {
-    print_at(ctx, row, 36, screen::strprintf("%5.1f", ch.tx_tone / 10.0));
-    if (ch.tone_kind & SHOW_TX_DCG) print_at(ctx, row, 40, "D");
+    screen::scr_print_at(ctx.scr, row, COL_TX_TONE, screen::strprintf("%5.1f", ch.tx_tone / 10.0));
+    if (ch.tone_kind & SHOW_TX_DCG) screen::scr_print_at(ctx.scr, row, 40, "D");
   }
   if (ch.rx_tone > 0) {
-    print_at(ctx, row, 49, screen::strprintf("%5.1f", ch.rx_tone / 10.0));
-    if (ch.tone_kind & SHOW_RX_DCG) print_at(ctx, row, 53, "D");
+    screen::scr_print_at(ctx.scr, row, COL_RX_TONE, screen::strprintf("%5.1f", ch.rx_tone / 10.0));
+    if (ch.tone_kind & SHOW_RX_DCG) screen::scr_print_at(ctx.scr, row, 53, "D");
   }
-  print_at(ctx, row, COL_CCT, screen::strprintf("%d", ch.cct));
-  print_at(ctx, row, COL_STE, std::string(1, ch.ste));
+  screen::scr_print_at(ctx.scr, row, COL_CCT, screen::strprintf("%d", ch.cct));
+  screen::scr_print_at(ctx.scr, row, COL_STE, std::string(1, ch.ste));
 }
 
 std::string report_line_text(const DecodedChannel& ch) {
-  return screen::strprintf("%8.4f      %8.4f      %s        %s        %d       %c",
-                           ch.tx / 100'000.0, ch.rx / 100'000.0,
-                           tone_text(ch.tx_tone, ch.tone_kind & SHOW_TX_DCG).c_str(),
-                           tone_text(ch.rx_tone, ch.tone_kind & SHOW_RX_DCG).c_str(), ch.cct,
-                           ch.ste);
+  return screen::strprintf(
+      "%8.4f      %8.4f      %s        %s        %d       %c", ch.tx / 100'000.0, ch.rx / 100'000.0,
+      tone_text(ch.tx_tone, ch.tone_kind & SHOW_TX_DCG).c_str(),
+      tone_text(ch.rx_tone, ch.tone_kind & SHOW_RX_DCG).c_str(), ch.cct, ch.ste);
 }
 
 }  // namespace personality

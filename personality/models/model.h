@@ -51,10 +51,14 @@ struct BandRow {
   std::optional<StepEntry> alt_step;  // VHF: 6.25 kHz, when 5 kHz does not fit
 };
 
+// The VHF IF of the radio-IF answer: 57.5 MHz for 1, else 45.0 MHz.
+constexpr std::int32_t radio_if_offset(int if_choice) {
+  return if_choice == 1 ? kIf57M5 : kIf45M0;
+}
+
 // The receive IF offset of a band, signed, in 10 Hz units.
 constexpr std::int32_t rx_if_offset(const BandRow& b, int if_choice) {
-  if (b.offset_by_if_choice) return if_choice == 1 ? kIf57M5 : kIf45M0;
-  return b.rx_offset;
+  return b.offset_by_if_choice ? radio_if_offset(if_choice) : b.rx_offset;
 }
 
 // The step a VHF channel uses is the 5 kHz one when its StepFlags carry
