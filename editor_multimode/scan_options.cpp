@@ -14,10 +14,10 @@ using screen::KeyCode;
 
 constexpr int BOX_L = 5, BOX_R = 54, BOX_T = 5, BOX_B = 16;
 
-constexpr std::uint8_t MC1_HOME_CHANNEL = 0x40;    // clear: scan list
-constexpr std::uint8_t MC1_INITIATE_MASK = 0x0F;   // what initiates the tone or code
-constexpr std::uint8_t MC2_OFF_HOOK_SCAN = 0x01;
-constexpr std::uint8_t MC2_SCAN_LIST = 0x02;
+using personality::MC1_HOME_CHANNEL;
+using personality::MC1_INITIATE_MASK;
+using personality::MC2_OFF_HOOK_SCAN;
+using personality::MC2_SCAN_LIST;
 
 using Label = screen::ScreenText;
 constexpr Label kLabels[] = {

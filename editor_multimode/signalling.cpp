@@ -106,10 +106,10 @@ void highlight_global(MmRun& run, int field, int op) {
 
 // Mode Signalling Options: the texts of the signalling type (bits 4-5) and
 // of the initiating option (bits 0-3, by position in the list).
-constexpr std::uint8_t kTypeMask = 0x30;
-constexpr int kTypeShift = 4;
-constexpr std::uint8_t kOptionMask = 0x0F;
-constexpr std::uint8_t kHomeChannelBit = 0x40;
+constexpr std::uint8_t kTypeMask = personality::MC1_SIGNALLING_MASK;
+constexpr int kTypeShift = personality::MC1_SIGNALLING_SHIFT;
+constexpr std::uint8_t kOptionMask = personality::MC1_INITIATE_MASK;
+constexpr std::uint8_t kHomeChannelBit = personality::MC1_HOME_CHANNEL;
 
 constexpr std::array<const char*, 3> kTypeTexts = {"No Signalling", "Type 90 / 99 ",
                                                    "DataID       "};

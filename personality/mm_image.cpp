@@ -132,12 +132,15 @@ void defaults_new_personality(PersonalityImage& img, const ChannelRecord& patter
   for (int page = 0; page < kPages; ++page) {
     for (int r = 0; r < kRecordsPerPage; ++r) std::copy(pattern.begin(), pattern.end(), img.record(page, r));
     int m = draw_frame(page);
-    img.mode_control2[m] = static_cast<std::uint8_t>((img.mode_control2[m] & 0xFC) | 0x02);
+    // Scan list, no off-hook scan; no initiate option, no signalling, scan list.
+    img.mode_control2[m] = static_cast<std::uint8_t>(
+        (img.mode_control2[m] & ~(MC2_OFF_HOOK_SCAN | MC2_SCAN_LIST)) | MC2_SCAN_LIST);
     img.scan_selection[m] = SCAN_CG_NO_PRIORITY;
     img.channel_counts[m] = 0;
     img.priority1_channel[m] = 0;
     img.home_channel[m] = 0;
-    img.mode_control1[m] &= 0x80;
+    img.mode_control1[m] &= static_cast<std::uint8_t>(
+        ~(MC1_INITIATE_MASK | MC1_SIGNALLING_MASK | MC1_HOME_CHANNEL));
   }
 }
 

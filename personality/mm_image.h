@@ -30,6 +30,15 @@ constexpr std::uint8_t RADIO_NEW_PERSONALITY = 0x04;
 constexpr std::uint8_t RADIO_CHANNEL_ALERT = 0x08;
 constexpr std::uint8_t RADIO_DOWNLOADING = 0x10;
 
+// ModeControl1 bits.
+constexpr std::uint8_t MC1_INITIATE_MASK = 0x0F;    // what initiates the tone or code
+constexpr std::uint8_t MC1_SIGNALLING_MASK = 0x30;  // signalling type, bits 4-5
+constexpr int MC1_SIGNALLING_SHIFT = 4;
+constexpr std::uint8_t MC1_HOME_CHANNEL = 0x40;  // clear: the mode uses a scan list
+// ModeControl2 bits.
+constexpr std::uint8_t MC2_OFF_HOOK_SCAN = 0x01;
+constexpr std::uint8_t MC2_SCAN_LIST = 0x02;
+
 struct PersonalityImage {
   // NibblePages: nibble k of record r of page p is element 256p + 16r + k.
   std::array<std::uint8_t, kImageSize> nibbles{};
