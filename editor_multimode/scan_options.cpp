@@ -176,7 +176,7 @@ void highlight(ScanEdit& e, int field, int op) {
 
 void scan_edit_options(MmRun& run) {
   assert(run.current_mode >= 0 && run.current_mode < personality::kPages);
-  ScanEdit e{run, run.current_mode, run.img.has_32_channels() ? 32 : 16};
+  ScanEdit e{run, run.current_mode, run.img.channels_per_mode()};
   screen::Screen& s = run.scr;
 
   screen::scr_shadow_window(s, BOX_L, BOX_R, BOX_T, BOX_B, s.colours.popup, screen::WIN_OPEN,

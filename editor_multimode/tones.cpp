@@ -27,7 +27,7 @@ bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
 
 }  // namespace
 
-int sig_channels_per_mode(const MmRun& run) { return run.img.has_32_channels() ? 32 : 16; }
+int sig_channels_per_mode(const MmRun& run) { return run.img.channels_per_mode(); }
 
 ToneSlot sig_tone_slot(const MmRun& run, int channel) {
   int groups_per_mode = sig_channels_per_mode(run) / 8;

@@ -73,6 +73,7 @@ struct PersonalityImage {
   std::array<bool, 8> page_committed{};  // set once a commit of the page succeeded
 
   bool has_32_channels() const { return radio_flags & RADIO_32_CHANNELS; }
+  int channels_per_mode() const { return has_32_channels() ? 32 : 16; }
   std::uint8_t* record(int page, int r) { return &nibbles[256 * page + 16 * r]; }
   const std::uint8_t* record(int page, int r) const { return &nibbles[256 * page + 16 * r]; }
 };
