@@ -9,6 +9,7 @@
 #include "editor_multimode/questions.h"
 #include "editor_multimode/screens.h"
 #include "personality/colours.h"
+#include "personality/report.h"
 #include "platform/exit.h"
 
 namespace multimode {
@@ -16,7 +17,7 @@ namespace multimode {
 namespace {
 
 void usage(const Deliverable& d) {
-  std::puts("Orvane Radio Communications : V.E. Zavozi Ruzidorave");
+  std::puts(personality::MAKER_LINE);
   std::puts(d.usage_title);
   std::puts("Copyright Orvane Radio Communications");
   std::puts("For service contact your Orvane Radio Communications dealer");

@@ -14,8 +14,6 @@ namespace multimode {
 
 namespace {
 
-constexpr const char* kReportFile = "TEMP.PRG";
-constexpr const char* kHexFile = "HEX.PRG";
 constexpr const char* kPromptHexFailed = "  HEX.PRG could not be written           ";
 
 }  // namespace
@@ -42,11 +40,14 @@ void print_personality(MmRun& run) {
   // A report file that cannot be created ends the run with status 0 and
   // nothing printed; one that fails while it is written is a failed run.
   switch (personality::report_close(report)) {
-    case personality::OutfileResult::Written: break;
-    case personality::OutfileResult::NotCreated: platform::program_exit(platform::EXIT_SAVED);
-    case personality::OutfileResult::WriteFailed: platform::program_exit(platform::EXIT_ERROR);
+    case personality::OutfileResult::Written:
+      break;
+    case personality::OutfileResult::NotCreated:
+      platform::program_exit(platform::EXIT_SAVED);
+    case personality::OutfileResult::WriteFailed:
+      platform::program_exit(platform::EXIT_ERROR);
   }
-  run.pc.print_file(kReportFile);
+  run.pc.print_file(personality::TEMP_FILE);
   platform::program_exit(platform::EXIT_NOT_SAVED);
 }
 
@@ -56,7 +57,7 @@ bool hexdump_write(MmRun& run) {
   if (run.d.hexdump_recounts) {
     personality::number_modes_recount(img, run.d.number_modes_zero_first);
   }
-  if (personality::outfile_write(kHexFile, personality::hexdump_text(img)) ==
+  if (personality::outfile_write(personality::HEX_FILE, personality::hexdump_text(img)) ==
       personality::OutfileResult::Written) {
     return true;
   }

@@ -1,13 +1,12 @@
 #include "personality/mm_image.h"
 
-#include "personality/page_decode.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <span>
 #include <vector>
 
 #include "personality/outfile.h"
+#include "personality/page_decode.h"
 #include "platform/exit.h"
 
 namespace personality {
@@ -23,14 +22,14 @@ constexpr int kModes32 = 4;
 template <typename Image, typename Byte>
 std::vector<std::span<Byte>> areas_after_counts(Image& img) {
   return {
-      std::span<Byte>(img.scan_selection),   std::span<Byte>(img.priority1_channel),
-      std::span<Byte>(img.mode_control1),    std::span<Byte>(&img.radio_flags, 1),
-      std::span<Byte>(&img.number_modes, 1), std::span<Byte>(&img.duration_first, 1),
+      std::span<Byte>(img.scan_selection),    std::span<Byte>(img.priority1_channel),
+      std::span<Byte>(img.mode_control1),     std::span<Byte>(&img.radio_flags, 1),
+      std::span<Byte>(&img.number_modes, 1),  std::span<Byte>(&img.duration_first, 1),
       std::span<Byte>(&img.tone_interval, 1), std::span<Byte>(&img.duration_second, 1),
-      std::span<Byte>(img.emergency_first),  std::span<Byte>(img.emergency_second),
+      std::span<Byte>(img.emergency_first),   std::span<Byte>(img.emergency_second),
       std::span<Byte>(&img.data_id_delay, 1), std::span<Byte>(img.reserved62a),
-      std::span<Byte>(img.home_channel),     std::span<Byte>(img.mode_control2),
-      std::span<Byte>(img.reserved640),      std::span<Byte>(img.reserved700),
+      std::span<Byte>(img.home_channel),      std::span<Byte>(img.mode_control2),
+      std::span<Byte>(img.reserved640),       std::span<Byte>(img.reserved700),
   };
 }
 
@@ -40,10 +39,10 @@ std::array<std::uint8_t, 8> counts_for_file(const PersonalityImage& img) {
   std::array<std::uint8_t, 8> out{};
   for (int m = 0; m < kModes32; ++m) {
     bool untouched = !img.page_committed[2 * m] && !img.page_committed[2 * m + 1];
-    out[m] = img.counts_read_as_32 && untouched
-                 ? img.counts_as_read[m]
-                 : static_cast<std::uint8_t>(img.channel_counts[2 * m] +
-                                             img.channel_counts[2 * m + 1]);
+    out[m] =
+        img.counts_read_as_32 && untouched
+            ? img.counts_as_read[m]
+            : static_cast<std::uint8_t>(img.channel_counts[2 * m] + img.channel_counts[2 * m + 1]);
   }
   for (int i = kModes32; i < 8; ++i) out[i] = img.counts_read_as_32 ? img.counts_as_read[i] : 0;
   return out;
@@ -117,20 +116,22 @@ void img_read_file(PersonalityImage& img, const std::string& path) {
 }
 
 void img_write_temp(const PersonalityImage& img) {
-  if (outfile_write("TEMP.PRG", img_pack(img)) != OutfileResult::Written) platform::program_exit(platform::EXIT_ERROR);
+  if (outfile_write(TEMP_FILE, img_pack(img)) != OutfileResult::Written)
+    platform::program_exit(platform::EXIT_ERROR);
 }
 
 void defaults_new_personality(PersonalityImage& img, const ChannelRecord& pattern,
                               const std::function<int(int page)>& draw_frame) {
-  img.radio_flags = static_cast<std::uint8_t>((img.radio_flags & ~RADIO_32_CHANNELS) |
-                                              RADIO_VARIABLE_SQUELCH | RADIO_NEW_PERSONALITY |
-                                              RADIO_CHANNEL_ALERT | RADIO_DOWNLOADING);
+  img.radio_flags =
+      static_cast<std::uint8_t>((img.radio_flags & ~RADIO_32_CHANNELS) | RADIO_VARIABLE_SQUELCH |
+                                RADIO_NEW_PERSONALITY | RADIO_CHANNEL_ALERT | RADIO_DOWNLOADING);
   img.duration_first = 0x8A;
   img.duration_second = 0x0C;
   img.tone_interval = 0x01;
   img.data_id_delay = 2;
   for (int page = 0; page < kPages; ++page) {
-    for (int r = 0; r < kRecordsPerPage; ++r) std::copy(pattern.begin(), pattern.end(), img.record(page, r));
+    for (int r = 0; r < kRecordsPerPage; ++r)
+      std::copy(pattern.begin(), pattern.end(), img.record(page, r));
     int m = draw_frame(page);
     // Scan list, no off-hook scan; no initiate option, no signalling, scan list.
     img.mode_control2[m] = static_cast<std::uint8_t>(
@@ -139,8 +140,8 @@ void defaults_new_personality(PersonalityImage& img, const ChannelRecord& patter
     img.channel_counts[m] = 0;
     img.priority1_channel[m] = 0;
     img.home_channel[m] = 0;
-    img.mode_control1[m] &= static_cast<std::uint8_t>(
-        ~(MC1_INITIATE_MASK | MC1_SIGNALLING_MASK | MC1_HOME_CHANNEL));
+    img.mode_control1[m] &=
+        static_cast<std::uint8_t>(~(MC1_INITIATE_MASK | MC1_SIGNALLING_MASK | MC1_HOME_CHANNEL));
   }
 }
 

@@ -10,6 +10,11 @@
 
 namespace personality {
 
+// The output files, in the current directory: the edited image or the
+// printed report, and the hexadecimal dump.
+inline constexpr const char* TEMP_FILE = "TEMP.PRG";
+inline constexpr const char* HEX_FILE = "HEX.PRG";
+
 enum class OutfileResult {
   Written,
   NotCreated,   // the file could not be created or put in place of the target

@@ -10,8 +10,6 @@ namespace personality {
 
 namespace {
 
-constexpr const char* kReportFile = "TEMP.PRG";
-constexpr const char* kBanner = "          Orvane Radio Communications : V.E. Zavozi Ruzidorave";
 constexpr const char* kNotice =
     "             Check every channel against the licence before programming a radio";
 
@@ -34,9 +32,8 @@ std::string report_title_line(const ReportColumns& columns) {
   const struct {
     int col;
     const char* label;
-  } labels[] = {{columns.ch, "Ch"},           {columns.tx, "Transmit"},
-                {columns.rx, "Receive"},      {columns.tx_tone, "Tx Tone"},
-                {columns.rx_tone, "Rx Tone"}, {columns.cct, "CCT"},
+  } labels[] = {{columns.ch, "Ch"},           {columns.tx, "Transmit"},     {columns.rx, "Receive"},
+                {columns.tx_tone, "Tx Tone"}, {columns.rx_tone, "Rx Tone"}, {columns.cct, "CCT"},
                 {columns.ste, "STE"}};
   std::string line;
   for (const auto& l : labels) {
@@ -51,7 +48,7 @@ void report_open(Report& report, const ReportStyle& style, std::string_view path
                  std::time_t when) {
   report.style = &style;
   report.text.clear();
-  put_line(report, kBanner);
+  put_line(report, std::string(10, ' ') + MAKER_LINE);
   put_line(report, style.model_line);
   put_line(report, kNotice);
   put_line(report, "");
@@ -74,8 +71,8 @@ void report_line(Report& report, int channel, std::string_view line_text) {
   assert(report.style);
   std::string label;
   if (report.style->label == ChannelLabel::Bank) {
-    label = channel <= 8 ? screen::strprintf("A%2d", channel)
-                         : screen::strprintf("B%2d", channel - 8);
+    label =
+        channel <= 8 ? screen::strprintf("A%2d", channel) : screen::strprintf("B%2d", channel - 8);
   } else {
     label = screen::strprintf("%2d", channel);
   }
@@ -84,6 +81,8 @@ void report_line(Report& report, int channel, std::string_view line_text) {
   put_line(report, line);
 }
 
-OutfileResult report_close(Report& report) { return outfile_write(kReportFile, report.text); }
+OutfileResult report_close(Report& report) {
+  return outfile_write(TEMP_FILE, report.text);
+}
 
 }  // namespace personality

@@ -41,6 +41,9 @@ struct Report {
   std::string text;  // the report so far, CR LF line ends
 };
 
+// The maker's line that the usage banner and the report (indented) open with.
+inline constexpr const char* MAKER_LINE = "Orvane Radio Communications : V.E. Zavozi Ruzidorave";
+
 // The seven labels placed at their columns, without a line end.
 std::string report_title_line(const ReportColumns& columns);
 
