@@ -53,18 +53,24 @@ inline Cells cells_of(const platform::Machine& pc) {
   return c;
 }
 
+// The screen, cursor and bells of the machine now (the image is the caller's).
+inline Picture picture_of(const platform::ScriptedMachine& pc) {
+  Picture p;
+  p.cells = cells_of(pc);
+  p.cursor_row = pc.cursor_row();
+  p.cursor_col = pc.cursor_col();
+  p.bells = pc.bells;
+  return p;
+}
+
 struct Rig {
   explicit Rig(char display_kind = 'C', const multimode::Deliverable& d = multimode::kTrekr) {
     run = std::make_unique<multimode::MmRun>(pc, d);
     run->scr.display_kind = display_kind;
     run->scr.colours = {0x1F, 0x17, 0x30, 0x4E};
     pc.on_wait = [this] {
-      Picture p;
-      p.cells = cells_of(pc);
-      p.cursor_row = pc.cursor_row();
-      p.cursor_col = pc.cursor_col();
+      Picture p = picture_of(pc);
       p.img = run->img;
-      p.bells = pc.bells;
       // The key reader asks again while Alt is held; one picture per ask.
       pictures.push_back(std::move(p));
     };
@@ -111,27 +117,13 @@ inline ProgramRun run_program(const multimode::Deliverable& d,
   ProgramRun out;
   WatchedMachine pc;
   pc.push_keys(platform::keys(script));
-  pc.on_wait = [&] {
-    Picture p;
-    p.cells = cells_of(pc);
-    p.cursor_row = pc.cursor_row();
-    p.cursor_col = pc.cursor_col();
-    p.bells = pc.bells;
-    out.pictures.push_back(std::move(p));
-  };
+  pc.on_wait = [&] { out.pictures.push_back(picture_of(pc)); };
   out.result = harness::run(
       [&](platform::Machine&, const std::vector<std::string>& a) {
         multimode::editor_main(pc, d, a);
       },
       args, "", options);
-  out.pictures.push_back([&] {  // the screen as the program left it
-    Picture p;
-    p.cells = cells_of(pc);
-    p.cursor_row = pc.cursor_row();
-    p.cursor_col = pc.cursor_col();
-    p.bells = pc.bells;
-    return p;
-  }());
+  out.pictures.push_back(picture_of(pc));  // the screen as the program left it
   return out;
 }
 
