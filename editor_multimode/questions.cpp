@@ -8,8 +8,6 @@ namespace multimode {
 namespace {
 
 constexpr personality::BandClass kLowBand = 3;
-constexpr std::uint8_t kScanF1 = 0x3B;
-constexpr std::uint8_t kScanF2 = 0x3C;
 
 using Line = screen::ScreenText;
 constexpr Line kBandsplitLines[] = {
@@ -31,8 +29,8 @@ int read_answer(screen::Screen& s, bool beep_others) {
     const platform::KeyWord key = screen::scr_get_key(s);
     const std::uint8_t ascii = screen::key_ascii(key);
     if (ascii == 0) {
-      if (screen::key_scan(key) == kScanF1) return 1;
-      if (screen::key_scan(key) == kScanF2) return 2;
+      if (screen::key_scan(key) == screen::KEY_F1) return 1;
+      if (screen::key_scan(key) == screen::KEY_F2) return 2;
       if (beep_others) screen::scr_beep(s);
     } else if (ascii == 'Q') {
       platform::program_exit(platform::EXIT_SAVED);
