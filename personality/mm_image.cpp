@@ -14,7 +14,6 @@ namespace personality {
 namespace {
 
 constexpr int kChannelBytes = 1024;
-constexpr int kCountsOffset = 0x600;
 constexpr int kModes32 = 4;
 
 // The areas behind the channel data, in file order.  ChannelCounts is not

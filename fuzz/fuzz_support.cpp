@@ -1,0 +1,167 @@
+#include "fuzz/fuzz_support.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+#include "platform/exit.h"
+#include "platform/scripted.h"
+#include "platform/us_keyboard.h"
+
+namespace fuzz {
+
+namespace {
+
+constexpr const char* kPersonalityName = "p.bin";
+constexpr const char* kColourFileName = "PRG2.DEF";
+// Grid 1Fh, main window 17h, pop-up 30h, highlight 4Eh, as the shipped file.
+constexpr std::string_view kColourFile{"\x00\x1F\x00\x17\x00\x30\x00\x4E\x00", 9};
+constexpr std::uint16_t kNoFile = 0xFFFF;
+constexpr char kOperations[] = {'1', '2', '3', '4'};
+constexpr int kVideoModes[] = {3, 2, 7, 3};
+
+}  // namespace
+
+void fail(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::fputs("fuzz check failed: ", stderr);
+  std::vfprintf(stderr, format, args);
+  std::fputc('\n', stderr);
+  va_end(args);
+  std::abort();
+}
+
+ScratchDir::ScratchDir() {
+  std::string templ = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  templ += "/prgedit-fuzz-XXXXXX";
+  if (!mkdtemp(templ.data())) fail("cannot make a scratch directory");
+  path_ = templ;
+}
+
+ScratchDir::~ScratchDir() {
+  clear_except({});
+  rmdir(path_.c_str());
+}
+
+void ScratchDir::put(const std::string& name, const std::optional<std::string_view>& data) const {
+  const std::string path = path_ + "/" + name;
+  if (!data) {
+    unlink(path.c_str());
+    return;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(data->data(), static_cast<std::streamsize>(data->size()));
+  if (!out.flush()) fail("cannot write %s", path.c_str());
+}
+
+std::optional<std::string> ScratchDir::get(const std::string& name) const {
+  std::ifstream in(path_ + "/" + name, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> ScratchDir::names() const {
+  std::vector<std::string> out;
+  DIR* dir = opendir(path_.c_str());
+  if (!dir) fail("cannot list %s", path_.c_str());
+  while (const dirent* e = readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") out.push_back(name);
+  }
+  closedir(dir);
+  return out;
+}
+
+void ScratchDir::clear_except(std::span<const std::string> keep) const {
+  for (const std::string& name : names()) {
+    if (std::find(keep.begin(), keep.end(), name) == keep.end()) put(name, std::nullopt);
+  }
+}
+
+ScratchDir::Inside::Inside(const ScratchDir& dir) : back_fd(open(".", O_RDONLY | O_DIRECTORY)) {
+  if (back_fd < 0 || chdir(dir.path_.c_str()) != 0) fail("cannot enter %s", dir.path_.c_str());
+}
+
+ScratchDir::Inside::~Inside() {
+  if (fchdir(back_fd) != 0) fail("cannot go back to the starting directory");
+  close(back_fd);
+}
+
+unsigned key_of_byte(std::uint8_t b) {
+  if (b == 0) return platform::kAltHeldEntry;
+  if (b < 0x80) return platform::key_for_char(static_cast<char>(b));
+  return static_cast<unsigned>(b & 0x7F) << 8;
+}
+
+RunOutcome run_whole(std::span<const Program> programs, const std::uint8_t* data,
+                     std::size_t size) {
+  static const ScratchDir dir;
+  static const std::string kKeep[] = {kColourFileName};
+  Bytes in(data, size);
+  RunOutcome r;
+  r.program = &programs[in.take() % programs.size()];
+  const std::uint8_t how = in.take();
+  r.op = kOperations[how & 3];
+  const int video_mode = kVideoModes[(how >> 2) & 3];
+  const std::uint16_t length = in.take16();
+  if (length != kNoFile) r.personality = std::string(in.take_n(length));
+  std::vector<unsigned> keys;
+  for (char b : in.rest()) keys.push_back(key_of_byte(static_cast<std::uint8_t>(b)));
+
+  dir.clear_except(kKeep);
+  dir.put(kColourFileName, kColourFile);
+  dir.put(kPersonalityName, r.personality);
+  platform::ScriptedMachine pc(video_mode, 1767225600);
+  pc.push_keys(keys);
+  {
+    ScratchDir::Inside inside(dir);
+    try {
+      r.program->body(pc, {kPersonalityName, std::string(1, r.op)});
+      fail("%s returned without leaving through an exit status", r.program->name);
+    } catch (const platform::ProgramExit& e) {
+      if (e.status < 0 || e.status > 2) {
+        fail("%s ended with status %d", r.program->name, e.status);
+      }
+      r.status = e.status;
+    } catch (const platform::ScriptExhausted&) {
+      // The keys ran out: the run ends here, as a person would stop typing.
+    }
+  }
+
+  for (const std::string& name : dir.names()) {
+    if (name != kColourFileName && name != kPersonalityName && name != "TEMP.PRG" &&
+        name != "HEX.PRG") {
+      fail("%s left the file %s behind", r.program->name, name.c_str());
+    }
+  }
+  if (dir.get(kPersonalityName) != r.personality) {
+    fail("%s changed the personality file it was given", r.program->name);
+  }
+  if (dir.get(kColourFileName) != std::string(kColourFile)) {
+    fail("%s changed PRG2.DEF", r.program->name);
+  }
+  r.temp_prg = dir.get("TEMP.PRG");
+  r.hex_prg = dir.get("HEX.PRG");
+  if (std::getenv("PRGEDIT_FUZZ_TRACE")) {
+    std::fprintf(stderr, "%s %s, operation %c, %zu keys: status %d, %zu left; TEMP.PRG %s, HEX.PRG %s\n",
+                 r.program->name, r.personality ? "with a file" : "without a file", r.op,
+                 keys.size(), r.status, pc.keys_left(),
+                 r.temp_prg ? std::to_string(r.temp_prg->size()).c_str() : "none",
+                 r.hex_prg ? std::to_string(r.hex_prg->size()).c_str() : "none");
+    for (const std::string& line : pc.screen_lines()) std::fprintf(stderr, "|%s|\n", line.c_str());
+  }
+  return r;
+}
+
+}  // namespace fuzz

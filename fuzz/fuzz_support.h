@@ -1,0 +1,123 @@
+// What the fuzz targets share: reading the fuzz input from the front, a
+// scratch working directory, the key bytes of the whole-program targets,
+// and the whole-program run itself.  A failed check prints what went wrong
+// and aborts, which libFuzzer reports as a crash and keeps the input of.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal.h"
+
+namespace fuzz {
+
+// Prints "fuzz check failed: ..." and aborts.
+[[noreturn]] void fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The fuzz input, taken from the front; past its end every byte reads as 0.
+class Bytes {
+ public:
+  Bytes(const std::uint8_t* data, std::size_t size)
+      : data_(reinterpret_cast<const char*>(data), size) {}
+
+  std::uint8_t take() { return data_.empty() ? 0 : take_n(1)[0]; }
+  std::uint16_t take16() {
+    const std::uint8_t low = take();
+    return static_cast<std::uint16_t>(low | take() << 8);
+  }
+  // Up to n bytes: fewer when the input ends first.
+  std::string_view take_n(std::size_t n) {
+    std::string_view got = data_.substr(0, n);
+    data_.remove_prefix(got.size());
+    return got;
+  }
+  std::string_view rest() { return take_n(data_.size()); }
+  std::size_t left() const { return data_.size(); }
+
+ private:
+  std::string_view data_;
+};
+
+// A directory of its own under /dev/shm (or /tmp) for the files a target
+// writes.  While an Inside is alive it is the current directory; the
+// directory the fuzzer was started in is given back afterwards, so that its
+// relative corpus and artifact paths still hold.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  // Writes a file of the directory; nullopt removes it.
+  void put(const std::string& name, const std::optional<std::string_view>& data) const;
+  // The file's bytes, or nullopt when there is none.
+  std::optional<std::string> get(const std::string& name) const;
+  // Removes every file but those named.
+  void clear_except(std::span<const std::string> keep) const;
+  // Every file name in the directory.
+  std::vector<std::string> names() const;
+
+  struct Inside {
+    explicit Inside(const ScratchDir& dir);
+    ~Inside();
+    Inside(const Inside&) = delete;
+    Inside& operator=(const Inside&) = delete;
+    int back_fd;
+  };
+
+ private:
+  std::string path_;
+};
+
+// One key of a whole-program run from one input byte, so that a key script
+// is mostly readable text:
+//   00h        Alt held and no key waiting;
+//   01h-7Fh    the character as a US keyboard types it (1Bh Escape, 0Dh
+//              Enter, 09h Tab, 08h Backspace, 01h-1Ah the Ctrl letters);
+//   80h-FFh    the extended key of scan code (byte - 80h) with ASCII 0:
+//              BBh F1, BCh F2, BFh F5, C7h Home, C8h Up, C9h PgUp, CBh Left,
+//              CDh Right, CFh End, D0h Down, D1h PgDn.
+unsigned key_of_byte(std::uint8_t b);
+
+// One program of a family and the body that runs it.
+struct Program {
+  const char* name;
+  platform::ProgramBody body;
+};
+
+// The input of a whole-program target:
+//   byte 0       the program: index into the family's list, modulo its size;
+//   byte 1       bits 0-1 the operation ("1", "2", "3", or "4", which is
+//                any other letter), bits 2-3 the video mode (3, 2, 7, 3);
+//   bytes 2-3    the personality file's length, low byte first; FFFFh: no
+//                file at all;
+//   then         the personality file (shorter when the input ends first);
+//   the rest     the keys, one byte each (key_of_byte).
+// The program runs in the scratch directory with the default PRG2.DEF and
+// the personality file "p.bin".
+struct RunOutcome {
+  const Program* program = nullptr;
+  char op = '1';
+  std::optional<std::string> personality;  // the file given; nullopt: none
+  int status = -1;  // the exit status; -1: the keys ran out first
+  std::optional<std::string> temp_prg;
+  std::optional<std::string> hex_prg;
+};
+
+// Runs the program the input chooses and checks what holds for every
+// family: the run ends through an exit status of 0, 1 or 2 (or by reading
+// past the last key, which only ends the run), the personality file is left
+// as it was, and no other file than TEMP.PRG and HEX.PRG is left behind (a
+// scratch file of a half-done write would be).  The family's target checks
+// the outcome's TEMP.PRG and HEX.PRG.  With PRGEDIT_FUZZ_TRACE set in the
+// environment it prints the outcome and the last screen.
+RunOutcome run_whole(std::span<const Program> programs, const std::uint8_t* data,
+                     std::size_t size);
+
+}  // namespace fuzz

@@ -1,0 +1,106 @@
+// The multi-mode personality file of every multi-mode model: the reader,
+// the decode of every page into the report and into the grid, the commit of
+// what the grid then shows, and the HEX.PRG dump.
+//   byte 0    the deliverable (modulo 5);
+//   byte 1    bit 0 the radio-IF answer (1 or 2), bit 1 the bandsplit
+//             answer, for the models whose decode or commit asks;
+//   the rest  the personality file.
+// Checks: the reader keeps every byte (packing the image gives the file back,
+// zeros behind a short file's end); a page whose commit succeeds holds
+// nibbles only, and decoding and committing it once more gives the same
+// records; the dump has its fixed size.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "editor_multimode/deliverables.h"
+#include "editor_multimode/grid.h"
+#include "editor_multimode/page.h"
+#include "fuzz/fuzz_support.h"
+#include "personality/hexdump.h"
+#include "personality/report.h"
+#include "platform/scripted.h"
+
+namespace {
+
+using multimode::Deliverable;
+using personality::kPages;
+
+const Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
+                                   &multimode::kTrekr800, &multimode::kVestasX};
+
+std::string page_records(const personality::PersonalityImage& img, int page) {
+  const std::uint8_t* first = img.record(page, 0);
+  return std::string(first, first + personality::kRecordsPerPage * personality::kNibblesPerRecord);
+}
+
+// Decodes the current page into the blanked grid and commits it: 0 when the
+// page was stored.
+int decode_and_commit(multimode::MmRun& run) {
+  multimode::grid_draw_frame(run);
+  multimode::grid_blank_fields(run);
+  multimode::page_decode(run, multimode::OUTPUT_GRID);
+  return multimode::page_commit(run);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::size_t kDumpSize = personality::hexdump_text({}).size();
+  fuzz::Bytes in(data, size);
+  const Deliverable& d = *kAll[in.take() % std::size(kAll)];
+  const std::uint8_t answers = in.take();
+  const std::string file(in.rest());
+
+  platform::ScriptedMachine pc(3, 1767225600);
+  auto run = std::make_unique<multimode::MmRun>(pc, d);
+  run->scr.display_kind = 'C';
+  run->data.hooks.ask_radio_if = [&run, answers] {
+    if (run->data.if_choice == 0) run->data.if_choice = 1 + (answers & 1);
+  };
+  run->data.hooks.ask_bandsplit = [&run, answers] {
+    run->data.bandsplit_choice = 1 + ((answers >> 1) & 1);
+  };
+
+  personality::img_unpack(run->img, file);
+  personality::img_count_pages(run->img, *d.model);
+  std::string expected = file.substr(0, personality::kImageSize);
+  expected.resize(personality::kImageSize, '\0');
+  if (personality::img_pack(run->img) != expected) fuzz::fail("%s: reading lost bytes", d.name);
+
+  if (personality::hexdump_text(run->img).size() != kDumpSize) {
+    fuzz::fail("%s: the dump's size changed", d.name);
+  }
+
+  personality::Report report;
+  const personality::ReportStyle style{d.report_model_line, nullptr,
+                                       personality::ChannelLabel::Number};
+  personality::report_open(report, style, "p.bin", pc.now());
+  const personality::ReportSink to_report = [&report](int channel, std::string_view text) {
+    personality::report_line(report, channel, text);
+  };
+  for (run->current_page = 0; run->current_page < kPages; ++run->current_page) {
+    personality::report_mode_header(report, run->current_page + 1);
+    multimode::page_decode(*run, multimode::OUTPUT_REPORT, to_report);
+  }
+
+  screen::scr_window(run->scr, 1, 78, 4, 23, run->scr.colours.main_window, screen::WIN_OPEN,
+                     screen::SLOT_MAIN);
+  for (run->current_page = 0; run->current_page < kPages; ++run->current_page) {
+    const int page = run->current_page;
+    if (decode_and_commit(*run) != 0) continue;
+    const std::string stored = page_records(run->img, page);
+    for (char nibble : stored) {
+      if (static_cast<std::uint8_t>(nibble) > 0x0F) {
+        fuzz::fail("%s: page %d holds a value over 0Fh", d.name, page + 1);
+      }
+    }
+    if (decode_and_commit(*run) != 0) {
+      fuzz::fail("%s: page %d refused what it showed after its commit", d.name, page + 1);
+    }
+    if (page_records(run->img, page) != stored) {
+      fuzz::fail("%s: page %d changed when committed a second time", d.name, page + 1);
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,85 @@
+// Whole runs of the five multi-mode programs on the scripted back end (the
+// input's layout is run_whole's).  Besides what holds for every family, a
+// run leaves TEMP.PRG only as a whole 2048-byte image after a save (status
+// 0), whose reserved areas are those of the file it read (or zero for a new
+// personality), or as a whole report after printing (status 1); and HEX.PRG
+// only whole.
+#include <cstdint>
+#include <string>
+
+#include "editor_multimode/deliverables.h"
+#include "editor_multimode/main.h"
+#include "fuzz/fuzz_support.h"
+#include "personality/hexdump.h"
+#include "personality/report.h"
+
+namespace {
+
+using multimode::Deliverable;
+
+fuzz::Program program(const Deliverable& d) {
+  return {d.name, [&d](platform::Machine& pc, const std::vector<std::string>& args) {
+            multimode::editor_main(pc, d, args);
+          }};
+}
+
+
+// The areas no screen edits: 62AH-62FH and 640H-7FFH.
+struct Area {
+  std::size_t at, size;
+};
+constexpr Area kReserved[] = {{0x62A, 6}, {0x640, 0x1C0}};
+
+void check_image(const fuzz::RunOutcome& r, const std::string& saved) {
+  if (saved.size() != personality::kImageSize) {
+    fuzz::fail("%s saved %zu bytes", r.program->name, saved.size());
+  }
+  std::string read = r.op == '1' && r.personality ? r.personality->substr(0, saved.size()) : "";
+  read.resize(saved.size(), '\0');
+  for (const Area& a : kReserved) {
+    if (saved.compare(a.at, a.size, read, a.at, a.size) != 0) {
+      fuzz::fail("%s changed the reserved area at %zXh", r.program->name, a.at);
+    }
+  }
+}
+
+bool ends_with_line_end(const std::string& text) {
+  return text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0;
+}
+
+void check_report(const fuzz::RunOutcome& r, const std::string& report) {
+  const std::string first = std::string(10, ' ') + personality::MAKER_LINE + "\r\n";
+  int blocks = 0;
+  for (std::size_t at = 0; (at = report.find(" MODE NUMBER ", at)) != std::string::npos; ++at)
+    ++blocks;
+  if (report.compare(0, first.size(), first) != 0 || !ends_with_line_end(report) ||
+      blocks != personality::kPages) {
+    fuzz::fail("%s printed a report that is not whole (%d page blocks)", r.program->name, blocks);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Made at the first run: the deliverable rows live in another file, whose
+  // objects may not be made yet while this file's are.
+  static const fuzz::Program kPrograms[] = {
+      program(multimode::kVestasWb), program(multimode::kTrekr), program(multimode::kVestas),
+      program(multimode::kTrekr800), program(multimode::kVestasX)};
+  static const std::size_t kDumpSize = personality::hexdump_text({}).size();
+  const fuzz::RunOutcome r = fuzz::run_whole(kPrograms, data, size);
+  if (r.temp_prg) {
+    if (r.status == 0 && r.op != '3') {
+      check_image(r, *r.temp_prg);
+    } else if (r.status == 1 && r.op == '3') {
+      check_report(r, *r.temp_prg);
+    } else {
+      fuzz::fail("%s wrote TEMP.PRG in a run of operation %c that ended with %d",
+                 r.program->name, r.op, r.status);
+    }
+  }
+  if (r.hex_prg && (r.hex_prg->size() != kDumpSize || !ends_with_line_end(*r.hex_prg))) {
+    fuzz::fail("%s wrote a HEX.PRG of %zu bytes", r.program->name, r.hex_prg->size());
+  }
+  return 0;
+}
