@@ -40,6 +40,10 @@ void fail(const char* format, ...) {
   std::abort();
 }
 
+void print_screen(const platform::ScriptedMachine& pc) {
+  for (const std::string& line : pc.screen_lines()) std::fprintf(stderr, "|%s|\n", line.c_str());
+}
+
 ScratchDir::ScratchDir() {
   std::string templ = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
   templ += "/prgedit-fuzz-XXXXXX";
@@ -159,7 +163,7 @@ RunOutcome run_whole(std::span<const Program> programs, const std::uint8_t* data
                  keys.size(), r.status, pc.keys_left(),
                  r.temp_prg ? std::to_string(r.temp_prg->size()).c_str() : "none",
                  r.hex_prg ? std::to_string(r.hex_prg->size()).c_str() : "none");
-    for (const std::string& line : pc.screen_lines()) std::fprintf(stderr, "|%s|\n", line.c_str());
+    print_screen(pc);
   }
   return r;
 }

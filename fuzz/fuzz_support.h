@@ -12,12 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scripted.h"
 #include "platform/terminal.h"
 
 namespace fuzz {
 
 // Prints "fuzz check failed: ..." and aborts.
 [[noreturn]] void fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Prints the 25 lines of the screen to standard error.
+void print_screen(const platform::ScriptedMachine& pc);
 
 // The fuzz input, taken from the front; past its end every byte reads as 0.
 class Bytes {

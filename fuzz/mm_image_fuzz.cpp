@@ -6,10 +6,12 @@
 //             answer, for the models whose decode or commit asks;
 //   the rest  the personality file.
 // Checks: the reader keeps every byte (packing the image gives the file back,
-// zeros behind a short file's end); a page whose commit succeeds holds
-// nibbles only, and decoding and committing it once more gives the same
-// records; the dump has its fixed size.
+// zeros behind a short file's end); a page whose commit succeeds is
+// accepted again when it is decoded and committed once more, then holds
+// nibbles only, and a third decode and commit gives the same records; the
+// dump has its fixed size.
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -32,6 +34,15 @@ const Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr, &m
 std::string page_records(const personality::PersonalityImage& img, int page) {
   const std::uint8_t* first = img.record(page, 0);
   return std::string(first, first + personality::kRecordsPerPage * personality::kNibblesPerRecord);
+}
+
+// A page's records, one a line, record 0 first.
+void print_records(const std::string& records) {
+  for (std::size_t at = 0; at < records.size(); at += personality::kNibblesPerRecord) {
+    for (std::size_t k = 0; k < personality::kNibblesPerRecord; ++k)
+      std::fprintf(stderr, "%X", static_cast<unsigned>(records[at + k]));
+    std::fputc(at % 64 == 48 ? '\n' : ' ', stderr);
+  }
 }
 
 // Decodes the current page into the blanked grid and commits it: 0 when the
@@ -89,17 +100,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (run->current_page = 0; run->current_page < kPages; ++run->current_page) {
     const int page = run->current_page;
     if (decode_and_commit(*run) != 0) continue;
+    // What the first commit stored came from the grid; a garbled record may
+    // have shown a value wider than its field (a tone of 1000 Hz or more), or
+    // a tone whose code the encoder gives to another tone, so only from the
+    // second commit on must the page come back as it was stored.
+    if (decode_and_commit(*run) != 0) {
+      fuzz::print_screen(pc);
+      fuzz::fail("%s: page %d refused what it showed after its commit", d.name, page + 1);
+    }
     const std::string stored = page_records(run->img, page);
     for (char nibble : stored) {
       if (static_cast<std::uint8_t>(nibble) > 0x0F) {
         fuzz::fail("%s: page %d holds a value over 0Fh", d.name, page + 1);
       }
     }
-    if (decode_and_commit(*run) != 0) {
-      fuzz::fail("%s: page %d refused what it showed after its commit", d.name, page + 1);
-    }
-    if (page_records(run->img, page) != stored) {
-      fuzz::fail("%s: page %d changed when committed a second time", d.name, page + 1);
+    if (decode_and_commit(*run) != 0 || page_records(run->img, page) != stored) {
+      fuzz::print_screen(pc);
+      print_records(stored);
+      print_records(page_records(run->img, page));
+      fuzz::fail("%s: page %d changed when committed again", d.name, page + 1);
     }
   }
   return 0;
