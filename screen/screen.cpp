@@ -215,6 +215,28 @@ void scr_highlight_field(Screen& s, int row, int col, int width, int op) {
   }
 }
 
+namespace {
+
+void window_op(Screen& s, const Window& w, std::uint16_t colour, int op) {
+  const Box& b = w.box;
+  switch (w.kind) {
+    case WindowKind::Plain:
+      return scr_plain_window(s, b.col_l, b.col_r, b.row_t, b.row_b, colour, op, w.slot);
+    case WindowKind::Framed:
+      return scr_window(s, b.col_l, b.col_r, b.row_t, b.row_b, colour, op, w.slot);
+    case WindowKind::Shadowed:
+      return scr_shadow_window(s, b.col_l, b.col_r, b.row_t, b.row_b, colour, op, w.slot);
+  }
+}
+
+}  // namespace
+
+void scr_open(Screen& s, const Window& w, std::uint16_t colour) {
+  window_op(s, w, colour, WIN_OPEN);
+}
+
+void scr_close(Screen& s, const Window& w) { window_op(s, w, 0, WIN_CLOSE); }
+
 void scr_put_texts(Screen& s, std::span<const ScreenText> texts) {
   for (const ScreenText& t : texts) scr_put_string(s, t.row, t.col, t.text);
 }

@@ -11,10 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 fixtures=$here/../fixtures
 . "$here/lib.sh"
 
-if ! tm_have_tmux; then
-  echo "skipped: tmux is not installed"
-  exit 0
-fi
+tm_require_tmux
 tm_init
 
 # The colour file: grid 1Fh, main window 17h, pop-up 30h, highlight 4Eh.

@@ -19,17 +19,13 @@
 #include "editor_multimode/print.h"
 #include "platform/exit.h"
 #include "tests/harness/run.h"
+#include "tests/harness/multimode.h"
 
 namespace {
 
+using harness::body;
 using harness::RunOptions;
 using multimode::Deliverable;
-
-platform::ProgramBody body(const Deliverable& d) {
-  return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-    multimode::editor_main(pc, d, args);
-  };
-}
 
 // The same run with a directory standing where the program must write `name`,
 // so that the file cannot be written.
@@ -39,9 +35,6 @@ platform::ProgramBody body_blocked(const Deliverable& d, const std::string& name
     multimode::editor_main(pc, d, args);
   };
 }
-
-const Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
-                                   &multimode::kTrekr800, &multimode::kVestasX};
 
 std::string fixture(const std::string& name) {
   const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / name;
@@ -108,7 +101,7 @@ std::string with_notice_masked(const std::string& report) {
 }
 
 TEST_F(Print, EmptyImagePrintsEightBlocksAndRunsThePrintStepOnceWithStatus1) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (std::uint8_t flags : {0x1E, 0x1F}) {  // 16 and 32 channels per mode
       RunOptions o;
       o.files["NEW.BIN"] = new_personality_file(*d);
@@ -274,7 +267,7 @@ TEST_F(Print, HexDumpOfAnEditedPersonality) {
 }
 
 TEST_F(Print, HexDumpBeepsOnceAndVestaSXThreeTimesLeavingThePromptAlone) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     RunOptions o;
     o.files["NEW.BIN"] = new_personality_file(*d);
     auto r = harness::run(body(*d), {"NEW.BIN", "1"}, "X Q", o);
@@ -354,7 +347,7 @@ TEST_F(Print, SecondDumpReplacesTheFirst) {
 }
 
 TEST_F(Print, HexDumpThatCannotBeWrittenBeepsSaysSoAndStaysInTheMenu) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     RunOptions o;
     o.files["P.BIN"] = counted_file(*d);
     // After the failure the menu still answers keys; Escape then saves.

@@ -5,6 +5,7 @@
 #include "personality/ctcss.h"
 #include "personality/models/models.h"
 #include "personality/page_commit.h"
+#include "tests/harness/records.h"
 #include "tests/personality/codec_fixture.h"
 
 namespace {
@@ -34,12 +35,7 @@ struct CommitRig : codec_test::Rig {
     screen::scr_put_string(scr, r, 62, cct);
     screen::scr_put_string(scr, r, 70, ste);
   }
-  std::string record(int page, int channel) const {
-    std::string out;
-    const std::uint8_t* p = img.record(page, record_of_channel(channel));
-    for (int k = 0; k < 16; ++k) out += "0123456789ABCDEF"[p[k] & 0xF];
-    return out;
-  }
+  std::string record(int page, int channel) const { return harness::page_record(img, page, channel); }
 };
 
 TEST(Commit, AnEmptyGridStoresEmptyRecords) {

@@ -7,21 +7,13 @@
 #include "personality/ctcss.h"
 #include "personality/models/models.h"
 #include "personality/page_decode.h"
+#include "tests/harness/records.h"
 #include "tests/personality/codec_fixture.h"
 
 namespace {
 
 using namespace personality;
 namespace m = personality::models;
-
-ChannelRecord nibbles(const char* hex) {
-  ChannelRecord r{};
-  for (int k = 0; k < 16; ++k) {
-    const char c = hex[k];
-    r[k] = static_cast<std::uint8_t>(c <= '9' ? c - '0' : c - 'A' + 10);
-  }
-  return r;
-}
 
 struct DecodeRig : codec_test::Rig {
   DecodeRig(const Model& model, const char* deliverable) : codec{model, *ctcss_form(deliverable)} {
@@ -30,10 +22,7 @@ struct DecodeRig : codec_test::Rig {
   }
   Codec codec;
   PersonalityImage img;
-  void put(int page, int channel, const char* hex) {
-    const ChannelRecord r = nibbles(hex);
-    std::copy(r.begin(), r.end(), img.record(page, record_of_channel(channel)));
-  }
+  void put(int page, int channel, const char* hex) { harness::put_page_record(img, page, channel, hex); }
   std::string row(int channel) const {
     const int r = channel + 5;
     return pc.text_at(r, 8, 8) + "|" + pc.text_at(r, 22, 8) + "|" + pc.text_at(r, 36, 5) + "|" +
