@@ -6,24 +6,14 @@
 
 #include <functional>
 
+#include "personality/grid_layout.h"
 #include "screen/screen.h"
 
 namespace personality {
 
-constexpr int GRID_FIRST_ROW = 6;
-constexpr int GRID_LAST_ROW = 21;
-
-// First screen column of each field of a grid row.
-constexpr int COL_TX_FREQ = 8;
-constexpr int COL_RX_FREQ = 22;
-constexpr int COL_TX_TONE = 36;
-constexpr int COL_RX_TONE = 49;
-constexpr int COL_CCT = 62;
-constexpr int COL_STE = 70;
-
 struct GridCursor {
   int row = GRID_FIRST_ROW;
-  int col = 8;
+  int col = COL_TX_FREQ;
 };
 
 // The deliverable families whose validation messages differ in text, width,

@@ -74,16 +74,16 @@ void show(DataContext& ctx, MessageId id, int number, int cursor_row, int cursor
 }  // namespace
 
 void msg_channel_invalid(DataContext& ctx, int row, int col) {
-  show(ctx, MSG_CHANNEL_INVALID, row - 5, row, col);
+  show(ctx, MSG_CHANNEL_INVALID, grid_channel_of(row), row, col);
 }
 void msg_out_of_band(DataContext& ctx, int row, int col) {
-  show(ctx, MSG_OUT_OF_BAND, row - 5, row, col);
+  show(ctx, MSG_OUT_OF_BAND, grid_channel_of(row), row, col);
 }
 void msg_ctcss_invalid(DataContext& ctx, int channel, int col) {
-  show(ctx, MSG_CTCSS_INVALID, channel, channel + 5, col);
+  show(ctx, MSG_CTCSS_INVALID, channel, grid_row_of(channel), col);
 }
 void msg_dcg_invalid(DataContext& ctx, int channel, int col) {
-  show(ctx, MSG_DCG_INVALID, channel, channel + 5, col);
+  show(ctx, MSG_DCG_INVALID, channel, grid_row_of(channel), col);
 }
 
 }  // namespace personality

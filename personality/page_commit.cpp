@@ -79,7 +79,7 @@ int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form, Person
   bool empty_row_seen = false;
   Carried k;
   for (int channel = 1; channel <= kRecordsPerPage; ++channel) {
-    const int row = channel + 5;
+    const int row = grid_row_of(channel);
     Row r;
     BandClass R;
     for (;;) {

@@ -19,6 +19,9 @@ constexpr std::uint8_t kSteOffBit = 4;      // bit 2 of nibble 5
 constexpr std::uint8_t kVestaSRxDcg = 8;
 constexpr std::uint8_t kVestaSTxDcg = 4;
 constexpr std::uint8_t kVestaSSteOff = 2;
+// A DCG code shows a "D" over the tenths digit of its tone field.
+constexpr int kTxToneTenths = kGridFields[FIELD_TX_TONE].last;
+constexpr int kRxToneTenths = kGridFields[FIELD_RX_TONE].last;
 
 bool nibbles_equal(const ChannelRecord& rec, int first, const std::uint8_t* pattern) {
   return std::equal(pattern, pattern + 4, rec.begin() + first);
@@ -150,18 +153,18 @@ void grid_show_row(DataContext& ctx, const DecodedChannel& ch, const ReportSink&
     if (report) report(ch.channel, report_line_text(ch));
     return;
   }
-  const int row = ch.channel + 5;
+  const int row = grid_row_of(ch.channel);
   if (ch.tx != 0)
     screen::scr_print_at(ctx.scr, row, COL_TX_FREQ, screen::strprintf("%8.4f", ch.tx / 100'000.0));
   if (ch.rx != 0)
     screen::scr_print_at(ctx.scr, row, COL_RX_FREQ, screen::strprintf("%8.4f", ch.rx / 100'000.0));
   if (ch.tx_tone > 0) {
     screen::scr_print_at(ctx.scr, row, COL_TX_TONE, screen::strprintf("%5.1f", ch.tx_tone / 10.0));
-    if (ch.tone_kind & SHOW_TX_DCG) screen::scr_print_at(ctx.scr, row, 40, "D");
+    if (ch.tone_kind & SHOW_TX_DCG) screen::scr_print_at(ctx.scr, row, kTxToneTenths, "D");
   }
   if (ch.rx_tone > 0) {
     screen::scr_print_at(ctx.scr, row, COL_RX_TONE, screen::strprintf("%5.1f", ch.rx_tone / 10.0));
-    if (ch.tone_kind & SHOW_RX_DCG) screen::scr_print_at(ctx.scr, row, 53, "D");
+    if (ch.tone_kind & SHOW_RX_DCG) screen::scr_print_at(ctx.scr, row, kRxToneTenths, "D");
   }
   screen::scr_print_at(ctx.scr, row, COL_CCT, screen::strprintf("%d", ch.cct));
   screen::scr_print_at(ctx.scr, row, COL_STE, std::string(1, ch.ste));
