@@ -80,7 +80,7 @@ void editor_main(platform::Machine& pc, const Deliverable& d,
   }
   if (op == '1') {
     personality::img_read_file(run.img, run.personality_path);
-    personality::img_count_pages(run.img, *d.model);
+    personality::img_count_pages(run.img, d.codec.record);
   }
   if (op != '3') {
     grid_draw_frame(run);

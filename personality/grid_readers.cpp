@@ -136,13 +136,13 @@ int grid_read_rx_tone(DataContext& ctx, const Codec& c, std::uint16_t& tone, std
 }
 
 void grid_read_cct(DataContext& ctx, const Codec& c, std::uint16_t& cct, int row) {
-  cct = c.model.cct->from_grid[grid_read_cell(ctx, row, COL_CCT) & 0xF];
+  cct = c.cct.from_grid[grid_read_cell(ctx, row, COL_CCT) & 0xF];
 }
 
 bool grid_cct_storable(DataContext& ctx, const Codec& c, int row) {
   screen::scr_set_cursor(ctx.scr, row, COL_CCT);
   const int ch = std::toupper(platform::cell_char(ctx.scr.pc.read_at_cursor()));
-  return ch == ' ' || ch == 0 || std::strchr(c.model.cct->accepted, ch) != nullptr;
+  return ch == ' ' || ch == 0 || std::strchr(c.cct.accepted, ch) != nullptr;
 }
 
 void grid_read_ste(DataContext& ctx, const Codec& c, std::uint16_t& ste, std::uint16_t& kind,

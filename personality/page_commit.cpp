@@ -66,9 +66,9 @@ int refuse(DataContext& ctx, int row, int col) {
 
 }  // namespace
 
-int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form, PersonalityImage& img,
-                int page) {
+int page_commit(DataContext& ctx, const Codec& c, PersonalityImage& img, int page) {
   const Model& m = c.model;
+  const CommitForm& form = c.commit;
   img.channel_counts[page] = 0;
   if (form.clears_if_choice) ctx.if_choice = 0;
   if (form.parks_first) screen::scr_park_cursor(ctx.scr);
@@ -85,10 +85,10 @@ int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form, Person
     for (;;) {
       r = Row{};
       if (grid_read_tx_freq(ctx, c, r.tx, k.tx_flags, row)) return 1;
-      BandClass bT = freq_band_class(ctx, m, r.tx, k.tx_range);
+      BandClass bT = freq_band_class(ctx, c.bands, r.tx, k.tx_range);
       R = page_class != 0 ? page_class : bT;
       if (bT == BAND_EMPTY) bT = R;
-      if (bT == BAND_INVALID || (r.tx != 0 && !freq_in_model_band(m, r.tx)))
+      if (bT == BAND_INVALID || (r.tx != 0 && !freq_in_model_band(c.bands, r.tx)))
         return refuse(ctx, row, COL_TX_FREQ);
       if (bT != R) {
         msg_out_of_band(ctx, row, COL_TX_FREQ);
@@ -96,7 +96,7 @@ int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form, Person
       }
       if (grid_read_rx_freq(ctx, c, r.rx, k.rx_flags, row)) return 1;
       if (r.tx == 0) k.tx_flags = k.rx_flags;
-      BandClass bR = freq_band_class(ctx, m, r.rx, k.rx_range);
+      BandClass bR = freq_band_class(ctx, c.bands, r.rx, k.rx_range);
       if (form.asks_bandsplit && !asked && bR == kLowBand) {
         // The answer changes the row's range codes: read it again.
         if (ctx.hooks.ask_bandsplit) ctx.hooks.ask_bandsplit();
@@ -104,7 +104,7 @@ int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form, Person
         continue;
       }
       if (bR == BAND_EMPTY) bR = R;
-      if (bR == BAND_INVALID || (r.rx != 0 && !freq_in_model_band(m, r.rx)))
+      if (bR == BAND_INVALID || (r.rx != 0 && !freq_in_model_band(c.bands, r.rx)))
         return refuse(ctx, row, COL_RX_FREQ);
       if (bR != R) {
         msg_out_of_band(ctx, row, COL_RX_FREQ);
@@ -117,7 +117,7 @@ int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form, Person
       // A transmit frequency alone would be dropped.
       if (r.tx != 0) return refuse(ctx, row, COL_RX_FREQ);
       empty_row_seen = true;
-      chan_store_record(img, page, channel, chan_encode_record(m, ChannelFields{}));
+      chan_store_record(img, page, channel, chan_encode_record(c, ChannelFields{}));
       page_class = R;
       continue;
     }
@@ -171,11 +171,11 @@ int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form, Person
       f.rx_range = k.rx_range;
       f.tx_half_step = r.half;
     }
-    const ChannelRecord rec = chan_encode_record(m, f);
+    const ChannelRecord rec = chan_encode_record(c, f);
     // Words that carry the empty-channel or the no-transmit marks would read
     // back as nothing.
-    if (record_marks_empty(m, rec)) return refuse(ctx, row, COL_RX_FREQ);
-    if (r.tx != 0 && record_marks_no_tx(m, rec)) return refuse(ctx, row, COL_TX_FREQ);
+    if (record_marks_empty(c.record, rec)) return refuse(ctx, row, COL_RX_FREQ);
+    if (r.tx != 0 && record_marks_no_tx(c.record, rec)) return refuse(ctx, row, COL_TX_FREQ);
     chan_store_record(img, page, channel, rec);
     page_class = R;
   }

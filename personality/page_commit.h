@@ -8,18 +8,10 @@
 
 namespace personality {
 
-// What differs in the commit from one deliverable to the next.
-struct CommitForm {
-  bool clears_if_choice;  // the radio-IF question comes again in every commit
-  bool parks_first;       // cursor parked at (25, 0) at the start, else after the last row
-  bool asks_bandsplit;    // the first low-band receive frequency asks the bandsplit question
-};
-
 // Reads every row of the grid and rewrites the 16 records of `page`, and its
 // channel count.  0 when every row was stored; 1 after a validation message,
 // with the grid cursor on the failing field (the rows before it are stored,
 // it and the rows after it are empty).  A question may end the program.
-[[nodiscard]] int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form,
-                              PersonalityImage& img, int page);
+[[nodiscard]] int page_commit(DataContext& ctx, const Codec& c, PersonalityImage& img, int page);
 
 }  // namespace personality

@@ -92,8 +92,8 @@ void decode_tones(const Codec& c, const ChannelRecord& rec, DecodedChannel& ch) 
     rx_dcg = rec[0] & kVestaSRxDcg;
     tx_dcg = rec[0] & kVestaSTxDcg;
     // A CTCSS tone is kept by its list position with the nibbles swapped.
-    ch.rx_tone = rx_dcg ? dcg_decode(rx_byte) : ctcss_decode(c.ctcss, rec[7] * 16 + rec[6]);
-    ch.tx_tone = tx_dcg ? dcg_decode(tx_byte) : ctcss_decode(c.ctcss, rec[15] * 16 + rec[14]);
+    ch.rx_tone = rx_dcg ? dcg_decode(rx_byte) : ctcss_list_tone(rec[7] * 16 + rec[6]);
+    ch.tx_tone = tx_dcg ? dcg_decode(tx_byte) : ctcss_list_tone(rec[15] * 16 + rec[14]);
     ch.ste = (rec[0] & kVestaSSteOff) ? 'N' : 'Y';
   } else {
     rx_dcg = rec[0] & kDcgFlag;
@@ -115,22 +115,22 @@ std::string tone_text(ToneValue tone, bool dcg) {
 
 }  // namespace
 
-bool record_marks_empty(const Model& m, const ChannelRecord& rec) {
-  return nibbles_equal(rec, RX_WORD_NIBBLE, m.record->empty.data() + RX_WORD_NIBBLE);
+bool record_marks_empty(const RecordForm& form, const ChannelRecord& rec) {
+  return nibbles_equal(rec, RX_WORD_NIBBLE, form.empty.data() + RX_WORD_NIBBLE);
 }
 
-bool record_marks_no_tx(const Model& m, const ChannelRecord& rec) {
-  return nibbles_equal(rec, TX_WORD_NIBBLE, m.record->no_tx.data());
+bool record_marks_no_tx(const RecordForm& form, const ChannelRecord& rec) {
+  return nibbles_equal(rec, TX_WORD_NIBBLE, form.no_tx.data());
 }
 
 bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
                         DecodedChannel& ch) {
-  if (record_marks_empty(c.model, rec)) return false;
+  if (record_marks_empty(c.record, rec)) return false;
   decode_frequencies(ctx, c.model, rec, ch);
   decode_tones(c, rec, ch);
-  if (record_marks_no_tx(c.model, rec)) ch.tx = 0;
+  if (record_marks_no_tx(c.record, rec)) ch.tx = 0;
   const unsigned cct_code = c.model.layout == RecordLayout::VestaS ? rec[8] : rec[9];
-  ch.cct = cct_decode(*c.model.cct, cct_code);
+  ch.cct = cct_decode(c.cct, cct_code);
   return true;
 }
 

@@ -37,10 +37,10 @@ struct DecodedChannel {
 // Where the report lines go: the channel and the line text of report_line.
 using ReportSink = std::function<void(int channel, std::string_view line_text)>;
 
-// The model's marks: nibbles 2-5 of an empty channel's record, nibbles
-// 10-13 of a channel without transmit frequency.
-[[nodiscard]] bool record_marks_empty(const Model& model, const ChannelRecord& rec);
-[[nodiscard]] bool record_marks_no_tx(const Model& model, const ChannelRecord& rec);
+// The marks of a record form: nibbles 2-5 of an empty channel's record,
+// nibbles 10-13 of a channel without transmit frequency.
+[[nodiscard]] bool record_marks_empty(const RecordForm& form, const ChannelRecord& rec);
+[[nodiscard]] bool record_marks_no_tx(const RecordForm& form, const ChannelRecord& rec);
 
 // The channel of one record, or false for a record that marks an empty
 // channel.  A Vesta SX VHF record asks the radio-IF question first (which

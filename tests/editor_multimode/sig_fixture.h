@@ -20,9 +20,7 @@ constexpr std::uint8_t kHighlight = 0x4E;
 
 struct SigRun {
   explicit SigRun(bool channels32 = false, int mode = 0) {
-    row.name = "edit990-trekr";
-    row.frame = screen::kFrameSingle;
-    run = std::make_unique<multimode::MmRun>(pc, row);
+    run = std::make_unique<multimode::MmRun>(pc, multimode::kTrekr);
     run->scr.display_kind = 'C';
     run->scr.colours = {0x1F, 0x17, kPopup, kHighlight};
     if (channels32) run->img.radio_flags |= personality::RADIO_32_CHANNELS;
@@ -42,7 +40,6 @@ struct SigRun {
   std::uint8_t tone(int address) const { return run->img.tone_data[address - 0x400]; }
 
   harness::PictureMachine pc{harness::PictureMachine::When::KeyRead};
-  multimode::Deliverable row{};
   std::unique_ptr<multimode::MmRun> run;
   int pushed = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "personality/models/models.h"
 #include "tests/harness/records.h"
+#include "tests/personality/codec_fixture.h"
 
 namespace {
 
@@ -443,7 +444,8 @@ TEST(ChanEncodeRecord, EveryModelAtBandEdgesAndStepBoundaries) {
     const bool gap = m.word_form == personality::WordForm::Gap;
     f.rx_word = gap ? personality::synth_word(c.rx_n) : c.rx_n;
     f.tx_word = gap ? personality::synth_word(c.tx_n) : c.tx_n;
-    EXPECT_EQ(hex_of(personality::chan_encode_record(m, f)), c.expected) << c.what;
+    EXPECT_EQ(hex_of(personality::chan_encode_record(codec_test::codec_of(m), f)), c.expected)
+        << c.what;
   }
 }
 
@@ -468,7 +470,8 @@ TEST(ChanEncodeRecord, EmptyChannelIsTheModelsPatternWhateverElseIsPassed) {
       {models::trekr800, "0FFFFB000CFFFB00"},
   };
   for (auto [model, pattern] : cases)
-    EXPECT_EQ(hex_of(personality::chan_encode_record(model(), junk)), pattern) << model().name;
+    EXPECT_EQ(hex_of(personality::chan_encode_record(codec_test::codec_of(model()), junk)), pattern)
+        << model().name;
 }
 
 TEST(ChanEncodeRecord, Trekr800IgnoresTheBandArgument) {
@@ -481,7 +484,8 @@ TEST(ChanEncodeRecord, Trekr800IgnoresTheBandArgument) {
                           .ste_off = 4,
                           .tx_range = 6,
                           .rx_range = 6};
-    EXPECT_EQ(hex_of(personality::chan_encode_record(models::trekr800(), f)), "650F14006F901B00")
+    EXPECT_EQ(hex_of(personality::chan_encode_record(codec_test::codec_of(models::trekr800()), f)),
+              "650F14006F901B00")
         << band;
   }
 }
