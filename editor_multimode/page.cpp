@@ -7,7 +7,8 @@
 namespace multimode {
 
 void page_decode(MmRun& run, int output, const personality::ReportSink& report) {
-  personality::page_decode(run.data, run.d.codec, run.img, run.current_page, output, report);
+  personality::page_decode(run.data, run.d.codec,
+                           personality::page_records(run.img, run.current_page), output, report);
 }
 
 int page_commit(MmRun& run) {

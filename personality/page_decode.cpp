@@ -134,12 +134,19 @@ bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& r
   return true;
 }
 
-void page_decode(DataContext& ctx, const Codec& c, const PersonalityImage& img, int page,
-                 int output, const ReportSink& report) {
-  for (int channel = 1; channel <= kRecordsPerPage; ++channel) {
+RecordSource page_records(const PersonalityImage& img, int page) {
+  return [&img, page](int channel) {
     ChannelRecord rec;
     const std::uint8_t* p = img.record(page, record_of_channel(channel));
     std::copy(p, p + kNibblesPerRecord, rec.begin());
+    return rec;
+  };
+}
+
+void page_decode(DataContext& ctx, const Codec& c, const RecordSource& records, int output,
+                 const ReportSink& report) {
+  for (int channel = 1; channel <= kGridChannels; ++channel) {
+    const ChannelRecord rec = records(channel);
     DecodedChannel ch;
     ch.channel = channel;
     ch.output = output;

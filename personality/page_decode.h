@@ -48,11 +48,16 @@ using ReportSink = std::function<void(int channel, std::string_view line_text)>;
 [[nodiscard]] bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
                                       DecodedChannel& ch);
 
-// Decodes the channels of `page` in order up to the first empty record and
-// shows each: OUTPUT_GRID writes the grid row, OUTPUT_REPORT hands the
-// report line to `report`.
-void page_decode(DataContext& ctx, const Codec& c, const PersonalityImage& img, int page,
-                 int output, const ReportSink& report = {});
+// Where a decode takes the record of channel c (1-16) from.
+using RecordSource = std::function<ChannelRecord(int channel)>;
+// The records of one page of the multi-mode image.
+[[nodiscard]] RecordSource page_records(const PersonalityImage& img, int page);
+
+// Decodes the channels in order up to the first empty record and shows each:
+// OUTPUT_GRID writes the grid row, OUTPUT_REPORT hands the report line to
+// `report`.
+void page_decode(DataContext& ctx, const Codec& c, const RecordSource& records, int output,
+                 const ReportSink& report = {});
 
 // Writes one channel into its grid row (grid output) or hands its report line
 // to `report` (report output).

@@ -75,7 +75,7 @@ TEST(Decode, GridRows) {
   for (const Case& c : cases) {
     DecodeRig rig(c.deliverable);
     rig.put(0, 1, c.record);
-    page_decode(rig.ctx, rig.codec, rig.img, 0, OUTPUT_GRID);
+    page_decode(rig.ctx, rig.codec, page_records(rig.img, 0), OUTPUT_GRID);
     EXPECT_EQ(rig.row(1), c.shown) << c.deliverable << " " << c.record;
   }
 }
@@ -84,13 +84,13 @@ TEST(Decode, StopsAtTheFirstEmptyRecord) {
   DecodeRig rig("edit990-trekr");
   for (int c = 1; c <= 16; ++c) rig.put(0, c, "4A560300404E8B00");
   rig.put(0, 5, "0FFFFB0000000000");  // nibbles 2-5 alone mark it empty
-  page_decode(rig.ctx, rig.codec, rig.img, 0, OUTPUT_GRID);
+  page_decode(rig.ctx, rig.codec, page_records(rig.img, 0), OUTPUT_GRID);
   EXPECT_EQ(rig.row(4), "146.5200|146.5200|     |     |0|Y");
   for (int c = 5; c <= 16; ++c) EXPECT_EQ(rig.row(c), "        |        |     |     | | ") << c;
   // A page whose first record is empty shows nothing and prints nothing.
   rig.put(1, 1, "0FFFFB0008FFFB00");
   int lines = 0;
-  page_decode(rig.ctx, rig.codec, rig.img, 1, OUTPUT_REPORT,
+  page_decode(rig.ctx, rig.codec, page_records(rig.img, 1), OUTPUT_REPORT,
               [&](int, std::string_view) { ++lines; });
   EXPECT_EQ(lines, 0);
 }
@@ -128,7 +128,7 @@ TEST(Decode, ReportOutputGoesToTheSinkNotTheScreen) {
   rig.put(0, 2, "4A560300404E8B00");
   rig.put(0, 3, "0FFFFB0008FFFB00");
   std::vector<std::pair<int, std::string>> lines;
-  page_decode(rig.ctx, rig.codec, rig.img, 0, OUTPUT_REPORT,
+  page_decode(rig.ctx, rig.codec, page_records(rig.img, 0), OUTPUT_REPORT,
               [&](int c, std::string_view t) { lines.emplace_back(c, std::string(t)); });
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].first, 1);
@@ -159,7 +159,7 @@ TEST(Decode, VestaSxAsksTheRadioIfAtTheFirstVhfRecordOnly) {
         rig.ctx.if_choice = 2;
       }
     };
-    page_decode(rig.ctx, rig.codec, rig.img, 0, OUTPUT_GRID);
+    page_decode(rig.ctx, rig.codec, page_records(rig.img, 0), OUTPUT_GRID);
     EXPECT_EQ(asks, c.asks);
   }
 }
@@ -182,9 +182,28 @@ TEST(Decode, VestaSxRestoresBit15OfStepCode11BelowTheBandEdge) {
     DecodeRig rig("edit990-vestasx");
     rig.ctx.if_choice = c.answer;
     rig.put(0, 1, c.record);
-    page_decode(rig.ctx, rig.codec, rig.img, 0, OUTPUT_GRID);
+    page_decode(rig.ctx, rig.codec, page_records(rig.img, 0), OUTPUT_GRID);
     EXPECT_EQ(rig.pc.text_at(6, 22, 8), c.rx) << c.record;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Any source can feed the decode: it asks for the channels in order and no
+// further than the first empty record.
+TEST(Decode, FetchesChannelsInOrderFromAnySource) {
+  DecodeRig rig("edit990-trekr");
+  std::vector<int> asked;
+  const RecordSource source = [&](int channel) {
+    asked.push_back(channel);
+    return harness::record_of(channel <= 2 ? "4A560300404E8B00" : "0FFFFB0008FFFB00");
+  };
+  page_decode(rig.ctx, rig.codec, source, OUTPUT_GRID);
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(rig.row(2), "146.5200|146.5200|     |     |0|Y");
+  EXPECT_EQ(rig.row(3), "        |        |     |     | | ");
 }
 
 }  // namespace
