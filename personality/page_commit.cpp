@@ -51,6 +51,19 @@ int refuse(DataContext& ctx, int row, int col) {
   return 1;
 }
 
+// A frequency of class b must lie in a band the radio has and in the row's
+// class; an empty one takes the row's class.  1 after a message.
+int check_class(DataContext& ctx, const Codec& c, FreqValue f, BandClass b, BandClass row_class,
+                int row, int col) {
+  if (b == BAND_EMPTY) b = row_class;
+  if (b == BAND_INVALID || (f != 0 && !freq_in_model_band(c.bands, f))) return refuse(ctx, row, col);
+  if (b != row_class) {
+    msg_out_of_band(ctx, row, col);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void commit_start(DataContext& ctx, const Codec& c) {
@@ -67,32 +80,19 @@ int commit_read_frequencies(DataContext& ctx, const Codec& c, CommitState& state
   for (;;) {
     r = CommitRow{};
     if (grid_read_tx_freq(ctx, c, r.tx, state.tx_flags, row)) return 1;
-    BandClass bT = freq_band_class(ctx, c.bands, r.tx, state.tx_range);
+    const BandClass bT = freq_band_class(ctx, c.bands, r.tx, state.tx_range);
     r.cls = state.page_class != 0 ? state.page_class : bT;
-    if (bT == BAND_EMPTY) bT = r.cls;
-    if (bT == BAND_INVALID || (r.tx != 0 && !freq_in_model_band(c.bands, r.tx)))
-      return refuse(ctx, row, COL_TX_FREQ);
-    if (bT != r.cls) {
-      msg_out_of_band(ctx, row, COL_TX_FREQ);
-      return 1;
-    }
+    if (check_class(ctx, c, r.tx, bT, r.cls, row, COL_TX_FREQ)) return 1;
     if (grid_read_rx_freq(ctx, c, r.rx, state.rx_flags, row)) return 1;
     if (r.tx == 0) state.tx_flags = state.rx_flags;
-    BandClass bR = freq_band_class(ctx, c.bands, r.rx, state.rx_range);
+    const BandClass bR = freq_band_class(ctx, c.bands, r.rx, state.rx_range);
     if (c.commit.asks_bandsplit && !state.asked && bR == kLowBand) {
       // The answer changes the row's range codes: read it again.
       if (ctx.hooks.ask_bandsplit) ctx.hooks.ask_bandsplit();
       state.asked = true;
       continue;
     }
-    if (bR == BAND_EMPTY) bR = r.cls;
-    if (bR == BAND_INVALID || (r.rx != 0 && !freq_in_model_band(c.bands, r.rx)))
-      return refuse(ctx, row, COL_RX_FREQ);
-    if (bR != r.cls) {
-      msg_out_of_band(ctx, row, COL_RX_FREQ);
-      return 1;
-    }
-    return 0;
+    return check_class(ctx, c, r.rx, bR, r.cls, row, COL_RX_FREQ);
   }
 }
 
