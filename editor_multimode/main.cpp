@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "editor_common/flow.h"
 #include "editor_multimode/grid.h"
 #include "editor_multimode/page.h"
 #include "editor_multimode/print.h"
@@ -16,22 +17,12 @@ namespace multimode {
 
 namespace {
 
-void usage(const Deliverable& d) {
-  std::puts(personality::MAKER_LINE);
-  std::puts(d.usage_title);
-  std::puts("Copyright Orvane Radio Communications");
-  std::puts("For service contact your Orvane Radio Communications dealer");
-  std::fflush(stdout);
-}
-
 // Edits the page until its commit succeeds; only Q in the grid ends editing
 // otherwise (and the program with it).
 void edit_page(MmRun& run) {
-  run.data.grid_cursor = {personality::GRID_FIRST_ROW, COL_TX_FREQ};
   show_prompt(run, kPromptEditing);
-  do {
-    grid_edit(run);
-  } while (page_commit(run) != 0);
+  editor::edit_until_commit(
+      run.data.grid_cursor, [&run] { grid_edit(run); }, [&run] { return page_commit(run); });
   personality::img_mark_committed(run.img, run.current_page);
 }
 
@@ -72,7 +63,7 @@ void edit_page(MmRun& run) {
 void editor_main(platform::Machine& pc, const Deliverable& d,
                  const std::vector<std::string>& args) {
   if (args.size() != 2) {
-    usage(d);
+    editor::usage_banner(d.usage_title);
     platform::program_exit(platform::EXIT_ERROR);
   }
   auto owned = std::make_unique<MmRun>(pc, d);
@@ -85,12 +76,11 @@ void editor_main(platform::Machine& pc, const Deliverable& d,
   const char op = args[1].empty() ? '\0' : args[1][0];
 
   if (op != '3') {
-    screen::scr_window(run.scr, 1, 78, 4, 23, run.scr.colours.main_window, screen::WIN_OPEN,
-                       screen::SLOT_MAIN);
+    screen::scr_open(run.scr, editor::kMainWindow, run.scr.colours.main_window);
   }
   if (op == '1') {
     personality::img_read_file(run.img, run.personality_path);
-    personality::img_count_pages(run.img, *d.model);
+    personality::img_count_pages(run.img, d.codec.record);
   }
   if (op != '3') {
     grid_draw_frame(run);

@@ -31,7 +31,7 @@ using personality::kPages;
 const Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
                                    &multimode::kTrekr800, &multimode::kVestasX};
 
-std::string page_records(const personality::PersonalityImage& img, int page) {
+std::string stored_records(const personality::PersonalityImage& img, int page) {
   const std::uint8_t* first = img.record(page, 0);
   return std::string(first, first + personality::kRecordsPerPage * personality::kNibblesPerRecord);
 }
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
 
   personality::img_unpack(run->img, file);
-  personality::img_count_pages(run->img, *d.model);
+  personality::img_count_pages(run->img, d.codec.record);
   std::string expected = file.substr(0, personality::kImageSize);
   expected.resize(personality::kImageSize, '\0');
   if (personality::img_pack(run->img) != expected) fuzz::fail("%s: reading lost bytes", d.name);
@@ -108,16 +108,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::print_screen(pc);
       fuzz::fail("%s: page %d refused what it showed after its commit", d.name, page + 1);
     }
-    const std::string stored = page_records(run->img, page);
+    const std::string stored = stored_records(run->img, page);
     for (char nibble : stored) {
       if (static_cast<std::uint8_t>(nibble) > 0x0F) {
         fuzz::fail("%s: page %d holds a value over 0Fh", d.name, page + 1);
       }
     }
-    if (decode_and_commit(*run) != 0 || page_records(run->img, page) != stored) {
+    if (decode_and_commit(*run) != 0 || stored_records(run->img, page) != stored) {
       fuzz::print_screen(pc);
       print_records(stored);
-      print_records(page_records(run->img, page));
+      print_records(stored_records(run->img, page));
       fuzz::fail("%s: page %d changed when committed again", d.name, page + 1);
     }
   }

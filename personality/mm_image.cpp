@@ -151,7 +151,7 @@ void number_modes_recount(PersonalityImage& img, bool zero_first) {
   }
 }
 
-void img_count_pages(PersonalityImage& img, const Model& model) {
+void img_count_pages(PersonalityImage& img, const RecordForm& form) {
   if (!img.counts_read_as_32) return;
   for (int page = 0; page < kPages; ++page) {
     int shown = 0;
@@ -159,7 +159,7 @@ void img_count_pages(PersonalityImage& img, const Model& model) {
       ChannelRecord rec;
       const std::uint8_t* r = img.record(page, record_of_channel(c));
       std::copy(r, r + kNibblesPerRecord, rec.begin());
-      if (record_marks_empty(model, rec)) break;
+      if (record_marks_empty(form, rec)) break;
       ++shown;
     }
     img.channel_counts[page] = static_cast<std::uint8_t>(shown);

@@ -7,29 +7,22 @@
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
 #include "tests/harness/run.h"
+#include "tests/harness/multimode.h"
 
 namespace {
 
+using harness::body;
 using harness::bytes;
 using harness::hex;
 using harness::RunOptions;
 using multimode::Deliverable;
-
-platform::ProgramBody body(const Deliverable& d) {
-  return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-    multimode::editor_main(pc, d, args);
-  };
-}
-
-const Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
-                                   &multimode::kTrekr800, &multimode::kVestasX};
 
 constexpr const char* kResting = "  Page Up, Page Down for Modes or Escape ";
 constexpr const char* kFirstLetter = "  Use the FIRST letter to Select Command ";
 
 TEST(Usage, WrongArgumentCountPrintsTheBannerAndEndsWith2) {
   const std::vector<std::vector<std::string>> arg_lists = {{}, {"a.bin"}, {"a.bin", "1", "x"}};
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (const auto& args : arg_lists) {
       // Without PRG2.DEF a run that got as far as the colours would end 0.
       RunOptions o;
@@ -168,7 +161,7 @@ std::string empty_file(const Deliverable& d, std::uint8_t radio_flags) {
 }
 
 TEST(OpenAndSave, SixteenChannelFileIsByteIdenticalButForNumberModes) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     // Only the first character of the operation counts.
     for (const char* op : {"1", "12", "1xyz789"}) {
       RunOptions o;
@@ -184,7 +177,7 @@ TEST(OpenAndSave, SixteenChannelFileIsByteIdenticalButForNumberModes) {
 }
 
 TEST(OpenAndSave, NoChannelsKeepsNumberModesButVestaSXClearsIt) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     RunOptions o;
     o.files["p.bin"] = full_file(*d, 0x1E, std::string(8, '\0'), 0x44);
     auto r = harness::run(body(*d), {"p.bin", "1"}, "Esc", o);
@@ -196,7 +189,7 @@ TEST(OpenAndSave, NoChannelsKeepsNumberModesButVestaSXClearsIt) {
 }
 
 TEST(OpenAndSave, ThirtyTwoChannelFileKeepsItsCounts) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     RunOptions o;
     o.files["p.bin"] = full_file(*d, 0x1F, bytes("14 05 00 20 AA BB CC DD"), 0x02);
     auto r = harness::run(body(*d), {"p.bin", "1"}, "Esc", o);
@@ -263,7 +256,7 @@ TEST(Leave, NumberModesIsTheHighestCommittedPage) {
 }
 
 TEST(Leave, CommittingEmptyPagesKeepsNumberModesButVestaSXClearsIt) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     RunOptions o;
     std::string f = empty_file(*d, 0x1E);
     f.replace(0x600, 8, bytes("03 00 00 02 00 00 00 00"));
@@ -326,7 +319,7 @@ TEST(Menu, KeysAndStatuses) {
       {"E Esc Esc", 0, kResting, true},
       {"Enter Esc Q", 1, kFirstLetter, false},
   };
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (const Case& c : cases) {
       auto r = harness::run(body(*d), {"p.bin", "9"}, c.keys);
       EXPECT_EQ(r.status, c.status) << d->name << ": " << c.keys;
@@ -347,7 +340,7 @@ TEST(Menu, EditShowsTheEditingPromptAndStartsAtTheFirstField) {
 }
 
 TEST(Menu, HexDumpBeeps) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     auto r = harness::run(body(*d), {"p.bin", "9"}, "X Q");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.pc->bells, d == &multimode::kVestasX ? 3 : 1) << d->name;

@@ -11,9 +11,11 @@
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
 #include "tests/harness/run.h"
+#include "tests/harness/multimode.h"
 
 namespace {
 
+using harness::body;
 using harness::hex;
 using multimode::Deliverable;
 
@@ -48,12 +50,6 @@ std::string slurp(const std::filesystem::path& p) {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
-}
-
-platform::ProgramBody body(const Deliverable& d) {
-  return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-    multimode::editor_main(pc, d, args);
-  };
 }
 
 TEST(Samples, AreWhatTheEditorWrites) {

@@ -1,16 +1,15 @@
 // The channel grid: column steppers, key loop navigation, typing, copy-down,
-// help dispatch, blanking and the frame with its mode line.
+// help dispatch and blanking.
 #include <gtest/gtest.h>
 
-#include "editor_multimode/deliverables.h"
-#include "editor_multimode/grid.h"
+#include "editor_common/grid.h"
 #include "platform/exit.h"
 #include "platform/scripted.h"
 
 namespace {
 
-using multimode::grid_next_column;
-using multimode::grid_prev_column;
+using editor::grid_next_column;
+using editor::grid_prev_column;
 using personality::GridCursor;
 using platform::ScriptedMachine;
 
@@ -82,7 +81,7 @@ TEST(GridEdit, NavigationTable) {
     screen::Screen s(pc);
     GridCursor c{n.row, n.col};
     pc.push_keys(platform::keys(std::string(n.keys) + " Esc"));
-    multimode::grid_edit(s, c, nullptr);
+    editor::grid_edit(s, c, editor::kGridEdit, nullptr);
     EXPECT_EQ(c.row, n.want_row) << n.keys << " from " << n.row << "," << n.col;
     EXPECT_EQ(c.col, n.want_col) << n.keys << " from " << n.row << "," << n.col;
     EXPECT_EQ(pc.cursor_row(), n.want_row) << n.keys;
@@ -95,7 +94,7 @@ TEST(GridEdit, F1EndsTheLoopLikeEscape) {
   screen::Screen s(pc);
   GridCursor c{6, 8};
   pc.push_keys(platform::keys("Right F1 Right"));
-  multimode::grid_edit(s, c, nullptr);
+  editor::grid_edit(s, c, editor::kGridEdit, nullptr);
   EXPECT_EQ(c.col, 9);
   EXPECT_EQ(pc.keys_left(), 1u);
 }
@@ -106,7 +105,7 @@ TEST(GridEdit, TypedCharactersAreWrittenAsTyped) {
   GridCursor c{6, 8};
   // Tx 146.5200, Rx 146.5200, Tx tone 023D, Rx tone 100.0, CCT N, STE y
   pc.push_keys(platform::keys("1465200 1465200 023D 1000 N y Esc"));
-  multimode::grid_edit(s, c, nullptr);
+  editor::grid_edit(s, c, editor::kGridEdit, nullptr);
   EXPECT_EQ(pc.text_at(6, 8, 63),
             "146 5200      146 5200      023 D        100 0        N       y");
   EXPECT_EQ(c.row, 7);
@@ -121,7 +120,7 @@ TEST(GridEdit, ExtendedKeysWithACharacterScanCodeWriteCharacter0) {
   for (int col = 8; col <= 12; ++col) pc.set_cell(6, col, platform::make_cell('5', 0x1F));
   GridCursor c{6, 8};
   pc.push_keys(platform::keys("Ins F10 ShiftF1 Esc"));
-  multimode::grid_edit(s, c, nullptr);
+  editor::grid_edit(s, c, editor::kGridEdit, nullptr);
   EXPECT_EQ(pc.char_at(6, 8), 0);
   EXPECT_EQ(pc.char_at(6, 9), 0);
   EXPECT_EQ(pc.char_at(6, 10), 0);
@@ -135,7 +134,7 @@ TEST(GridEdit, AcceptsOnlyTheGridCharacters) {
   for (int col = 8; col < 20; ++col) pc.set_cell(6, col, platform::make_cell('.', 0x1F));
   GridCursor c{6, 8};
   pc.push_keys(platform::keys("a b c Z z ! - Esc"));
-  multimode::grid_edit(s, c, nullptr);
+  editor::grid_edit(s, c, editor::kGridEdit, nullptr);
   EXPECT_EQ(pc.text_at(6, 8, 12), "............");
   EXPECT_EQ(c.col, 8);
 }
@@ -146,7 +145,7 @@ TEST(GridEdit, CapitalQEndsTheProgramWithStatus2) {
   GridCursor c{9, 22};
   pc.push_keys(platform::keys("Right Q Esc"));
   try {
-    multimode::grid_edit(s, c, nullptr);
+    editor::grid_edit(s, c, editor::kGridEdit, nullptr);
     ADD_FAILURE() << "Q did not end the program";
   } catch (const platform::ProgramExit& e) {
     EXPECT_EQ(e.status, platform::EXIT_ERROR);
@@ -161,7 +160,7 @@ TEST(GridEdit, CopyDownFillsTheColumnBelow) {
   pc.set_cell(15, 9, platform::make_cell('7', 0x1F));
   GridCursor c{10, 9};
   pc.push_keys(platform::keys("F2 Esc"));
-  multimode::grid_edit(s, c, nullptr);
+  editor::grid_edit(s, c, editor::kGridEdit, nullptr);
   for (int row = 10; row <= 21; ++row) EXPECT_EQ(pc.char_at(row, 9), '4') << row;
   EXPECT_EQ(pc.char_at(9, 9), '4');
   EXPECT_EQ(pc.char_at(22, 9), ' ');  // power-on blank below the grid stays
@@ -175,7 +174,7 @@ TEST(GridEdit, CopyDownAtColumn70StaysOnTheRow) {
   pc.set_cell(19, 70, platform::make_cell('Y', 0x1F));
   GridCursor c{20, 70};
   pc.push_keys(platform::keys("< Esc"));  // typed "<" is F2
-  multimode::grid_edit(s, c, nullptr);
+  editor::grid_edit(s, c, editor::kGridEdit, nullptr);
   EXPECT_EQ(pc.char_at(20, 70), 'Y');
   EXPECT_EQ(pc.char_at(21, 70), 'Y');
   EXPECT_EQ(c.row, 20);
@@ -188,7 +187,7 @@ TEST(GridEdit, CopyDownOnRow6DoesNothing) {
   pc.set_cell(5, 9, platform::make_cell('x', 0x1F));
   GridCursor c{6, 9};
   pc.push_keys(platform::keys("F2 Esc"));
-  multimode::grid_edit(s, c, nullptr);
+  editor::grid_edit(s, c, editor::kGridEdit, nullptr);
   EXPECT_EQ(pc.char_at(6, 9), ' ');
   EXPECT_EQ(c.col, 9);
 }
@@ -199,11 +198,11 @@ TEST(GridEdit, F5AsksForTheHelpOfTheColumn) {
   GridCursor c{6, 70};
   std::vector<int> asked;
   pc.push_keys(platform::keys("F5 Tab F5 ? Esc"));
-  multimode::grid_edit(s, c, [&](int col) { asked.push_back(col); });
+  editor::grid_edit(s, c, editor::kGridEdit, [&](int col) { asked.push_back(col); });
   EXPECT_EQ(asked, (std::vector<int>{70, 8, 8}));
   // Without a help routine F5 does nothing.
   pc.push_keys(platform::keys("F5 Esc"));
-  multimode::grid_edit(s, c, nullptr);
+  editor::grid_edit(s, c, editor::kGridEdit, nullptr);
 }
 
 TEST(GridHelp, DispatchByColumn) {
@@ -217,7 +216,7 @@ TEST(GridHelp, DispatchByColumn) {
                         {79, "cct"},  {7, ""}};
   for (const Case& c : cases) {
     std::string got;
-    multimode::help_for_column(c.col, multimode::GridHelp{
+    editor::help_for_column(c.col, editor::GridHelp{
                                           .frequency = [&] { got = "freq"; },
                                           .tones = [&] { got = "tone"; },
                                           .cct_ste = [&] { got = "cct"; },
@@ -232,7 +231,7 @@ TEST(GridBlank, FieldsAndPoints) {
   s.display_kind = 'C';
   s.colours.grid_field = 0x1F;
   for (int col = 0; col < 80; ++col) pc.set_cell(6, col, platform::make_cell('#', 0x17));
-  multimode::grid_blank_fields(s);
+  editor::grid_blank_fields(s);
   EXPECT_EQ(pc.screen_line(6),
             "########   .    ######   .    ######   . ########   . ######## ####### #########");
   for (int col : {8, 11, 15, 22, 29, 36, 40, 49, 53, 62, 70}) {
@@ -243,37 +242,6 @@ TEST(GridBlank, FieldsAndPoints) {
   EXPECT_EQ(pc.attr_at(6, 16), 0x17);
   EXPECT_EQ(pc.char_at(6, 8), 0);
   EXPECT_EQ(pc.char_at(21, 52), '.');
-}
-
-struct FrameCase {
-  std::uint8_t radio_flags;
-  int page;
-  const char* mode_line;
-  int mode;
-  const char* first, *last;  // channel numbers at rows 6 and 21
-};
-
-TEST(GridFrame, ModeLineAndChannelNumbers) {
-  const FrameCase cases[] = {
-      {0x00, 0, " Current Mode #1 ", 0, "1 ", "16"},
-      {0x00, 7, " Current Mode #8 ", 7, "1 ", "16"},
-      {0x01, 2, " Current Mode #2 ", 1, "1 ", "16"},
-      {0x01, 3, " Current Mode #2 ", 1, "17", "32"},
-      {0x01, 7, " Current Mode #4 ", 3, "17", "32"},
-  };
-  for (const FrameCase& c : cases) {
-    ScriptedMachine pc;
-    multimode::MmRun run(pc, multimode::kTrekr);
-    run.img.radio_flags = c.radio_flags;
-    run.current_page = c.page;
-    multimode::grid_draw_frame(run);
-    EXPECT_EQ(pc.text_at(4, 28, 17), c.mode_line) << c.page;
-    EXPECT_EQ(run.current_mode, c.mode) << c.page;
-    EXPECT_EQ(pc.text_at(6, 3, 2), c.first) << c.page;
-    EXPECT_EQ(pc.text_at(21, 3, 2), c.last) << c.page;
-    EXPECT_EQ(pc.text_at(5, 8, 64),
-              "Tx Freq.      Rx Freq.     Tx Tone      Rx Tone      cct     ste");
-  }
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// Pieces of the program flow that the editor families share: the usage
+// banner, the prompt line, editing until the commit succeeds, and the end of
+// the print operation.
+#pragma once
+
+#include <functional>
+
+#include "personality/context.h"
+#include "personality/report.h"
+#include "platform/machine.h"
+#include "screen/screen.h"
+
+namespace editor {
+
+// The main window that every editor screen stands in.
+inline constexpr screen::Window kMainWindow{screen::WindowKind::Framed, {1, 78, 4, 23},
+                                            screen::SLOT_MAIN};
+
+// The usage banner on standard output, one line each: the maker's line, the
+// title, the maker's notice and contact lines, and `extra` when there is one.
+void usage_banner(const char* title, const char* extra = nullptr);
+
+// Writes a 41-character prompt at row 24, column 0 and parks the cursor.
+void prompt_show(screen::Screen& s, const char* text);
+
+// Edits the grid from row 6, column 8 until a commit succeeds: edit() (the
+// grid key loop), then commit(), again while the commit reports a fault; a
+// failed commit has put the cursor on the faulty field.  Only a key or a
+// question that ends the program leaves otherwise.
+void edit_until_commit(personality::GridCursor& cursor, const std::function<void()>& edit,
+                       const std::function<int()>& commit);
+
+// The end of the print operation: writes the report to TEMP.PRG whole, runs
+// the print step and ends the program with EXIT_NOT_SAVED.  A report file
+// that cannot be created ends it with EXIT_SAVED and nothing printed; one
+// whose write fails with EXIT_ERROR.
+[[noreturn]] void report_close_and_print(platform::Machine& pc, personality::Report& report);
+
+}  // namespace editor
