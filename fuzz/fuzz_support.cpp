@@ -168,4 +168,13 @@ RunOutcome run_whole(std::span<const Program> programs, const std::uint8_t* data
   return r;
 }
 
+std::string edit_input(std::size_t program, std::string_view file, std::string_view keys) {
+  std::string input{static_cast<char>(program), 0};
+  input.push_back(static_cast<char>(file.size() & 0xFF));
+  input.push_back(static_cast<char>(file.size() >> 8));
+  input.append(file);
+  input.append(keys);
+  return input;
+}
+
 }  // namespace fuzz

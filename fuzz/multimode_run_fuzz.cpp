@@ -3,8 +3,11 @@
 // run leaves TEMP.PRG only as a whole 2048-byte image after a save (status
 // 0), whose reserved areas are those of the file it read (or zero for a new
 // personality), or as a whole report after printing (status 1); and HEX.PRG
-// only whole.
+// only whole.  A saved TEMP.PRG, opened and saved again, comes back
+// unchanged.
 #include <cstdint>
+#include <cstdio>
+#include <span>
 #include <string>
 
 #include "editor_multimode/deliverables.h"
@@ -58,6 +61,31 @@ void check_report(const fuzz::RunOutcome& r, const std::string& report) {
   }
 }
 
+// A personality the editor saved opens and saves again unchanged.  With 32
+// channels per mode the number of modes (621H) may change: the file keeps
+// one channel count per mode, and the reader takes each page's count from
+// its records, which pages never committed (an all-zero image) do not match.
+// F1 answers a radio-IF question that showing the first page may ask, and
+// does nothing at the command menu.
+void check_reopened(std::span<const fuzz::Program> programs, const fuzz::RunOutcome& r,
+                    const std::string& saved) {
+  const std::string input =
+      fuzz::edit_input(static_cast<std::size_t>(r.program - programs.data()), saved, "\xbb\x1b");
+  const fuzz::RunOutcome again =
+      fuzz::run_whole(programs, reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+  std::string expected = saved;
+  if (again.temp_prg && (saved[0x620] & personality::RADIO_32_CHANNELS)) {
+    expected[0x621] = (*again.temp_prg)[0x621];
+  }
+  if (again.status != 0 || again.temp_prg != expected) {
+    for (std::size_t at = 0; again.temp_prg && at < saved.size(); ++at) {
+      if ((*again.temp_prg)[at] != saved[at]) std::fprintf(stderr, "byte %03zXh differs\n", at);
+    }
+    fuzz::fail("%s: what it saved changed when opened and saved again (status %d)",
+               r.program->name, again.status);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -71,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (r.temp_prg) {
     if (r.status == 0 && r.op != '3') {
       check_image(r, *r.temp_prg);
+      check_reopened(kPrograms, r, *r.temp_prg);
     } else if (r.status == 1 && r.op == '3') {
       check_report(r, *r.temp_prg);
     } else {
