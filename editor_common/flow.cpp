@@ -29,6 +29,14 @@ void edit_until_commit(personality::GridCursor& cursor, const std::function<void
   } while (commit() != 0);
 }
 
+void temp_write_or_exit(std::string_view image_bytes, const std::function<void()>& failed) {
+  if (personality::outfile_write(personality::TEMP_FILE, image_bytes) ==
+      personality::OutfileResult::Written)
+    return;
+  if (failed) failed();
+  platform::program_exit(platform::EXIT_ERROR);
+}
+
 void report_close_and_print(platform::Machine& pc, personality::Report& report) {
   switch (personality::report_close(report)) {
     case personality::OutfileResult::Written:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "personality/context.h"
 #include "personality/report.h"
@@ -29,6 +30,11 @@ void prompt_show(screen::Screen& s, const char* text);
 // question that ends the program leaves otherwise.
 void edit_until_commit(personality::GridCursor& cursor, const std::function<void()>& edit,
                        const std::function<int()>& commit);
+
+// Writes the edited image to TEMP.PRG whole.  When that fails, `failed`
+// runs (a program's own notice) and the program ends with EXIT_ERROR, an
+// earlier TEMP.PRG left as it was.
+void temp_write_or_exit(std::string_view image_bytes, const std::function<void()>& failed = {});
 
 // The end of the print operation: writes the report to TEMP.PRG whole, runs
 // the print step and ends the program with EXIT_NOT_SAVED.  A report file

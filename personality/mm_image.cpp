@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "personality/outfile.h"
 #include "personality/page_decode.h"
 #include "platform/exit.h"
 
@@ -113,11 +112,6 @@ void img_read_file(PersonalityImage& img, const std::string& path) {
   std::fclose(f);
   if (failed) platform::program_exit(platform::EXIT_ERROR);
   img_unpack(img, std::string_view(buf, got));
-}
-
-void img_write_temp(const PersonalityImage& img) {
-  if (outfile_write(TEMP_FILE, img_pack(img)) != OutfileResult::Written)
-    platform::program_exit(platform::EXIT_ERROR);
 }
 
 void defaults_new_personality(PersonalityImage& img, const ChannelRecord& pattern,
