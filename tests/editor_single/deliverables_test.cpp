@@ -83,9 +83,10 @@ TEST(SingleRows, LoopsCctTimeAndTheKeptAnswer) {
   for (const Deliverable* d : harness::kSingle) {
     const std::string n = d->name;
     const bool halcyon = n == "edit-halcyon-s" || n == "edit-halcyon-sx";
-    const editor::GridLoop* loop = n == "edit-halcyon-sx"                       ? &editor::kGridEditNineBit
-                                   : (n == "edit-trekr" || n == "edit-trekr800") ? &editor::kGridEditWithoutHelp
-                                                                                 : &editor::kGridEdit;
+    const editor::GridLoop* loop = n == "edit-halcyon-sx" ? &editor::kGridEditNineBit
+                                   : (n == "edit-trekr" || n == "edit-trekr800")
+                                       ? &editor::kGridEditWithoutHelp
+                                       : &editor::kGridEdit;
     EXPECT_EQ(&d->loop, loop) << n;
     EXPECT_EQ(d->cct != nullptr, halcyon) << n;
     EXPECT_EQ(d->frame == single::GridFrame::Banks, halcyon) << n;

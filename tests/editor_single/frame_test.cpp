@@ -25,8 +25,7 @@ TEST(SingleFrames, ChannelOrBankFormInTheMainWindow) {
     EXPECT_EQ(p.chr(4, 28), 205);  // no mode line on the top frame line
     EXPECT_EQ(p.chr(9, 1), 179);
     EXPECT_EQ(p.attr(9, 2), 0x17);
-    EXPECT_EQ(p.text(5, 8, 64),
-              "Tx Freq.      Rx Freq.     Tx Tone      Rx Tone      cct     ste");
+    EXPECT_EQ(p.text(5, 8, 64), "Tx Freq.      Rx Freq.     Tx Tone      Rx Tone      cct     ste");
     if (d->frame == single::GridFrame::Banks) {
       EXPECT_EQ(p.text(6, 3, 3), "A 1");
       EXPECT_EQ(p.text(13, 3, 3), "  8");
