@@ -16,6 +16,15 @@ void usage_banner(const char* title, const char* extra) {
   std::fflush(stdout);
 }
 
+CommandLine command_line(const std::vector<std::string>& args, const char* title,
+                         const char* extra) {
+  if (args.size() != 2) {
+    if (title) usage_banner(title, extra);
+    platform::program_exit(platform::EXIT_ERROR);
+  }
+  return {args[0], args[1].empty() ? '\0' : args[1][0]};
+}
+
 void prompt_show(screen::Screen& s, const char* text) {
   screen::scr_put_string(s, screen::PROMPT_ROW, 0, text);
   screen::scr_park_cursor(s);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "personality/context.h"
@@ -20,6 +22,18 @@ inline constexpr screen::Window kMainWindow{screen::WindowKind::Framed, {1, 78, 
 // The usage banner on standard output, one line each: the maker's line, the
 // title, the maker's notice and contact lines, and `extra` when there is one.
 void usage_banner(const char* title, const char* extra = nullptr);
+
+// The two arguments of every editor: the personality file path, whole, and
+// the operation, of which only the first character counts (an empty one is
+// "any other letter").
+struct CommandLine {
+  std::string path;
+  char op;
+};
+// Any other count of arguments prints the usage banner (none without a
+// title) and ends the program with EXIT_ERROR.
+[[nodiscard]] CommandLine command_line(const std::vector<std::string>& args, const char* title,
+                                       const char* extra = nullptr);
 
 // Writes a 41-character prompt at row 24, column 0 and parks the cursor.
 void prompt_show(screen::Screen& s, const char* text);

@@ -103,18 +103,14 @@ void edit(SgRun& run) {
 
 void editor_main(platform::Machine& pc, const Deliverable& d,
                  const std::vector<std::string>& args) {
-  if (args.size() != 2) {
-    editor::usage_banner(d.usage_title, d.usage_extra);
-    platform::program_exit(platform::EXIT_ERROR);
-  }
+  const editor::CommandLine line = editor::command_line(args, d.usage_title, d.usage_extra);
   auto owned = std::make_unique<SgRun>(pc, d);
   SgRun& run = *owned;
   install_hooks(run);
   personality::defaults_read_colours(run.scr);
-  run.personality_path = args[0];
-  // Only the first character of the operation counts; an empty one is "any
-  // other letter", which starts on the untouched image.
-  const char op = args[1].empty() ? '\0' : args[1][0];
+  run.personality_path = line.path;
+  // Any operation but "1", "2" and "3" starts on the untouched image.
+  const char op = line.op;
   if (op == '1' || op == '3') require_codec(run);
 
   if (op == '3') print_personality(run);
