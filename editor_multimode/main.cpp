@@ -29,8 +29,7 @@ void edit_page(MmRun& run) {
 [[noreturn]] void leave(MmRun& run) {
   screen::scr_park_cursor(run.scr);
   personality::number_modes_recount(run.img, run.d.number_modes_zero_first);
-  personality::img_write_temp(run.img);
-  platform::program_exit(platform::EXIT_SAVED);
+  editor::save_temp(run.scr, personality::img_pack(run.img));
 }
 
 [[noreturn]] void main_loop(MmRun& run) {
