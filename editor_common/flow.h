@@ -5,8 +5,8 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "personality/context.h"
 #include "personality/report.h"
@@ -45,15 +45,26 @@ void prompt_show(screen::Screen& s, const char* text);
 void edit_until_commit(personality::GridCursor& cursor, const std::function<void()>& edit,
                        const std::function<int()>& commit);
 
-// Writes the edited image to TEMP.PRG whole.  When that fails, `failed`
-// runs (a program's own notice) and the program ends with EXIT_ERROR, an
-// earlier TEMP.PRG left as it was.
-void temp_write_or_exit(std::string_view image_bytes, const std::function<void()>& failed = {});
+// Where a failed save says why, and what else it does first.
+struct SaveFailure {
+  int row = screen::PROMPT_ROW;  // the reason is written at (row, col), padded
+  int col = 0;                   // to the end of the row
+  void (*beep)(screen::Screen& s) = screen::scr_beep;
+  void (*also)(screen::Screen& s) = nullptr;  // a family's own notice, if any
+};
+
+// Writes `image` to TEMP.PRG whole and ends the program with EXIT_SAVED.
+// While it cannot be written the edits stay in memory: the failure beeps,
+// says on its row what failed and why ("  TEMP.PRG could not be written:
+// Permission denied"), and waits; Escape or Enter tries again, a capital Q
+// gives up with EXIT_ERROR and nothing written.
+[[noreturn]] void save_temp(screen::Screen& s, std::string_view image,
+                            const SaveFailure& failure = {});
 
 // The end of the print operation: writes the report to TEMP.PRG whole, runs
 // the print step and ends the program with EXIT_NOT_SAVED.  A report file
 // that cannot be created ends it with EXIT_SAVED and nothing printed; one
-// whose write fails with EXIT_ERROR.
+// whose write fails with EXIT_ERROR.  Either says why on standard error.
 [[noreturn]] void report_close_and_print(platform::Machine& pc, personality::Report& report);
 
 }  // namespace editor

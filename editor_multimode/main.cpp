@@ -28,8 +28,7 @@ void edit_page(MmRun& run) {
 [[noreturn]] void leave(MmRun& run) {
   screen::scr_park_cursor(run.scr);
   personality::number_modes_recount(run.img, run.d.number_modes_zero_first);
-  editor::temp_write_or_exit(personality::img_pack(run.img));
-  platform::program_exit(platform::EXIT_SAVED);
+  editor::save_temp(run.scr, personality::img_pack(run.img));
 }
 
 [[noreturn]] void main_loop(MmRun& run) {

@@ -1,6 +1,5 @@
 #include "editor_single/main.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "editor_common/flow.h"
@@ -37,11 +36,10 @@ void install_hooks(SgRun& run) {
 // drawn or read.
 void require_codec(const SgRun& run) {
   if (run.d.codec) return;
-  std::fprintf(stderr,
-               "%s: the channel codec of this radio model is not built yet, so a personality "
-               "file can be neither opened nor printed\n",
-               run.d.name);
-  platform::program_exit(platform::EXIT_ERROR);
+  platform::program_exit(platform::EXIT_ERROR,
+                         std::string(run.d.name) +
+                             ": the channel codec of this radio model is not built yet, so a "
+                             "personality file can be neither opened nor printed");
 }
 
 void decode(SgRun& run, int output, const personality::ReportSink& report = {}) {
@@ -72,16 +70,19 @@ void edit(SgRun& run) {
       [&run, &c] { return c.commit(run.data, c.codec, run.img); });
 }
 
+// The Trekr programs' own notice of a TEMP.PRG that cannot be written.
+void say_failed_outfile(screen::Screen& s) {
+  screen::scr_print_at(s, 13, 24, kFailedOutfile);
+  screen::scr_print(s, "\n");
+}
+
 [[noreturn]] void leave(SgRun& run) {
   if (run.d.parks_before_saving) screen::scr_park_cursor(run.scr);
   if (run.d.cct) personality::img_merge_cct_time(run.img, run.data.cct_time_code);
-  editor::temp_write_or_exit(
-      personality::img_pack(run.img, run.d.keeps_if_choice, run.data.if_choice), [&run] {
-        if (!run.d.says_failed_outfile) return;
-        screen::scr_print_at(run.scr, 13, 24, kFailedOutfile);
-        screen::scr_print(run.scr, "\n");
-      });
-  platform::program_exit(platform::EXIT_SAVED);
+  editor::SaveFailure failure;
+  if (run.d.says_failed_outfile) failure.also = say_failed_outfile;
+  editor::save_temp(
+      run.scr, personality::img_pack(run.img, run.d.keeps_if_choice, run.data.if_choice), failure);
 }
 
 [[noreturn]] void main_loop(SgRun& run) {

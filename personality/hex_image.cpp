@@ -1,10 +1,9 @@
 #include "personality/hex_image.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "personality/grid_readers.h"
-#include "platform/exit.h"
+#include "personality/infile.h"
 
 namespace personality {
 
@@ -41,15 +40,8 @@ void img_unpack(HexImage& img, std::string_view bytes, bool keeps_if_choice, int
 }
 
 void img_read_file(HexImage& img, const std::string& path, bool keeps_if_choice, int& if_choice) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) platform::program_exit(platform::EXIT_ERROR);
-  char buf[kFileSizeWithChoice];
   const std::size_t want = keeps_if_choice ? kFileSizeWithChoice : kHexImageSize;
-  const std::size_t got = std::fread(buf, 1, want, f);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) platform::program_exit(platform::EXIT_ERROR);
-  img_unpack(img, std::string_view(buf, got), keeps_if_choice, if_choice);
+  img_unpack(img, personality_file_read(path, want), keeps_if_choice, if_choice);
 }
 
 void img_new_personality(HexImage& img, const ChannelRecord& empty_row) {

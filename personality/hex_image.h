@@ -45,7 +45,7 @@ constexpr char img_hex_digit(unsigned value) {
 // any other (or none) gives 0.
 void img_unpack(HexImage& img, std::string_view file_bytes, bool keeps_if_choice, int& if_choice);
 // Reads the personality file into the image.  Ends the program with
-// EXIT_ERROR when the file cannot be opened or read.
+// EXIT_ERROR, saying why, when the file cannot be opened or read.
 void img_read_file(HexImage& img, const std::string& path, bool keeps_if_choice, int& if_choice);
 
 // The empty rows of the bank layout of the Halcyon radios: each half of a

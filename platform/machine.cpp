@@ -3,15 +3,23 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <vector>
+
+#include "platform/cleanup.h"
 
 extern char** environ;
 
 namespace platform {
 
-Machine::Machine() { video_.fill(make_cell(' ', 0x07)); }
+Machine::Machine() {
+  video_.fill(make_cell(' ', 0x07));
+}
 
 Cell Machine::cell(int row, int col) const {
   if (row < 0 || row >= kRows || col < 0 || col >= kCols) return 0;
@@ -39,7 +47,9 @@ void Machine::set_cursor(int row, int col) {
   cursor_col_ = col & 0xFF;
 }
 
-Cell Machine::read_at_cursor() const { return cell(cursor_row_, cursor_col_); }
+Cell Machine::read_at_cursor() const {
+  return cell(cursor_row_, cursor_col_);
+}
 
 void Machine::set_cursor_shape(std::uint8_t start, std::uint8_t end) {
   cursor_shape_ = static_cast<std::uint16_t>(start << 8 | end);
@@ -126,20 +136,47 @@ std::string Machine::console_read_line(std::size_t max_len) {
 
 void run_print_command(const std::string& path) {
   const char* setting = std::getenv("PRGEDIT_PRINT_COMMAND");
-  std::string command = (setting && *setting) ? setting : "lp";
   std::vector<std::string> words;
-  std::istringstream in(command);
+  std::istringstream in(setting ? setting : "");
   for (std::string w; in >> w;) words.push_back(w);
-  if (words.empty()) return;
+  // Unset, empty or only blanks: the default.
+  if (words.empty()) words.push_back("lp");
   words.push_back(path);
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
+
+  // The command gets the signals as a program started from the shell would:
+  // none held back, and the ones the editor ignores back at their defaults.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  sigemptyset(&defaults);
+  for (int sig : {SIGPIPE, SIGXFSZ}) sigaddset(&defaults, sig);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
   pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return;
+  int error = 0;
+  {
+    // A signal that ends the editor finds the command registered, so it is
+    // passed on and waited for.
+    TerminatingSignalsHeld held;
+    error = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ);
+    if (error == 0) print_child_begin(pid);
+  }
+  posix_spawnattr_destroy(&attr);
+  if (error != 0) {
+    std::fprintf(stderr, "error: the print command %s could not be started: %s\n", argv[0],
+                 std::strerror(error));
+    return;
+  }
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+  print_child_end();
 }
 
 std::string ctime_text(std::time_t t) {

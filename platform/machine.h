@@ -81,9 +81,11 @@ class Machine {
   int pending_scan_ = -1;  // second half of an extended key for console_getche
 };
 
-// The print step: runs PRGEDIT_PRINT_COMMAND (default "lp", split on blanks)
-// with the file as its last argument, directly, without a shell.  Its result
-// is not looked at.
+// The print step: runs PRGEDIT_PRINT_COMMAND (split on blanks; "lp" when it
+// is unset or holds only blanks) with the file as its last argument,
+// directly, without a shell, and waits for it.  Its result is not looked at;
+// a command that cannot be started is named on standard error with the
+// reason.
 void run_print_command(const std::string& path);
 
 // The ctime(3) text of a time, as the report prints it.

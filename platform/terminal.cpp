@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <csignal>
@@ -15,7 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <string>
 
+#include "platform/cleanup.h"
 #include "platform/exit.h"
 #include "platform/terminal_detail.h"
 #include "platform/terminal_terminfo.h"
@@ -65,14 +68,16 @@ using terminal::RawInput;
 // program goes.
 volatile std::sig_atomic_t g_curses_active = 0;
 
-extern "C" void on_terminating_signal(int) {
+extern "C" void on_terminating_signal(int sig) {
+  tidy_for_signal(sig);
   if (g_curses_active) endwin();
   _exit(EXIT_ERROR);
 }
 
-extern "C" void on_fatal_signal(int sig) {
+extern "C" void on_fault_signal(int sig) {
   // SA_RESETHAND has put back the default action, so the signal raised again
   // ends the program as it would have without this handler.
+  remove_scratch_for_signal();
   if (g_curses_active) endwin();
   raise(sig);
 }
@@ -82,17 +87,18 @@ void install_handler(int sig, void (*handler)(int), int flags) {
   if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;  // e.g. nohup
   struct sigaction sa {};
   sa.sa_handler = handler;
-  sigemptyset(&sa.sa_mask);
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&sa.sa_mask, s);
+  sa.sa_mask = terminating_signal_set();
   sa.sa_flags = flags;
   sigaction(sig, &sa, nullptr);
 }
 
+// A write to a closed pipe or past the file-size limit fails and is
+// reported like any failed write, instead of ending the program mid-save.
 void install_signal_handlers() {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) install_handler(sig, on_terminating_signal, 0);
-  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-    install_handler(sig, on_fatal_signal, SA_RESETHAND);
-  }
+  for (int sig : terminating_signals()) install_handler(sig, on_terminating_signal, 0);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) install_handler(sig, on_terminating_signal, 0);
+  for (int sig : fault_signals()) install_handler(sig, on_fault_signal, SA_RESETHAND);
+  for (int sig : {SIGPIPE, SIGXFSZ}) std::signal(sig, SIG_IGN);
 }
 
 // The cells hold code page 437 characters that curses can only show through
@@ -133,10 +139,13 @@ class TerminalMachine final : public Machine {
     return mode_;
   }
 
+  // Keys typed while the terminal is too small to show the screen are
+  // dropped: nothing they would do could be seen.
   bool key_waiting() override {
     if (pending_) return true;
     draw();
     pending_ = keys_.next(kPollMs);
+    if (too_small_) pending_.reset();
     return pending_.has_value();
   }
 
@@ -148,7 +157,8 @@ class TerminalMachine final : public Machine {
     }
     for (;;) {
       draw();
-      if (auto k = keys_.next(-1)) return *k;
+      std::optional<KeyWord> k = keys_.next(-1);
+      if (k && !too_small_) return *k;
     }
   }
 
@@ -185,6 +195,7 @@ class TerminalMachine final : public Machine {
 
  private:
   void start();
+  bool fits();
   void draw();
   short pair_for(short fg, short bg);
   RawInput read_raw(int timeout_ms);
@@ -196,35 +207,47 @@ class TerminalMachine final : public Machine {
   std::array<short, 256> pairs_{};  // curses pair of each fg/bg, 0 = not yet made
   short next_pair_ = 1;
   bool redraw_all_ = true;
+  bool too_small_ = false;  // the size notice is shown instead of the screen
+  int small_lines_ = 0, small_cols_ = 0;
   std::array<Cell, kRows * kCols> shown_{};
   int shown_row_ = -1, shown_col_ = -1;
   terminal::KeyReader keys_;
   std::optional<KeyWord> pending_;
 };
 
+std::string size_notice(int cols, int lines) {
+  return "terminal is " + std::to_string(cols) + " x " + std::to_string(lines) +
+         "; the editor needs at least " + std::to_string(kCols) + " x " + std::to_string(kRows);
+}
+
+[[noreturn]] void refuse(const std::string& why) {
+  std::fprintf(stderr, "%s\n", why.c_str());
+  program_exit(EXIT_ERROR);
+}
+
 void TerminalMachine::start() {
   std::fflush(stdout);
   std::fflush(stderr);
-  if (!isatty(STDIN_FILENO)) {
-    std::fprintf(stderr, "error: the editor reads its keys from a terminal\n");
-    program_exit(EXIT_ERROR);
-  }
+  if (!isatty(STDIN_FILENO)) refuse("error: the editor reads its keys from a terminal");
+  if (!isatty(STDOUT_FILENO)) refuse("error: the editor shows its screen on a terminal");
   use_utf8_characters();
   screen_ = newterm(nullptr, stdout, stdin);
+  const char* term = std::getenv("TERM");
   if (screen_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    std::fprintf(stderr, "error: cannot set up the terminal (TERM=%s)\n", term ? term : "");
-    program_exit(EXIT_ERROR);
+    refuse(std::string("error: cannot set up the terminal (TERM=") + (term ? term : "") + ")");
   }
   started_ = true;
   g_curses_active = 1;
+  if (!terminal::terminal_addresses_cursor()) {
+    restore();
+    refuse(std::string("error: the terminal (TERM=") + (term ? term : "") +
+           ") cannot place the cursor, so the editor cannot show its screen");
+  }
   int lines = 0, cols = 0;
   getmaxyx(stdscr, lines, cols);
   if (lines < kRows || cols < kCols) {
     restore();
-    std::fprintf(stderr, "terminal is %d x %d; the editor needs at least %d x %d\n", cols, lines,
-                 kCols, kRows);
-    program_exit(EXIT_ERROR);
+    refuse(size_notice(cols, lines));
   }
   raw();  // every Ctrl-letter reaches the program as a key
   noecho();
@@ -238,6 +261,7 @@ void TerminalMachine::start() {
   pairs_.fill(0);
   next_pair_ = 1;
   redraw_all_ = true;
+  too_small_ = false;
 }
 
 short TerminalMachine::pair_for(short fg, short bg) {
@@ -248,15 +272,39 @@ short TerminalMachine::pair_for(short fg, short bg) {
   return pair;  // 0, the terminal's default colours, when the pairs run out
 }
 
-void TerminalMachine::draw() {
-  if (!started_) start();
-  bool cursor_moved = cursor_row_ != shown_row_ || cursor_col_ != shown_col_;
-  if (!redraw_all_ && !cursor_moved && video_ == shown_) return;
+// While the terminal is smaller than the screen, one line in its middle
+// says so; the screen is drawn whole again once it is large enough.
+bool TerminalMachine::fits() {
   int lines = 0, cols = 0;
   getmaxyx(stdscr, lines, cols);
+  if (lines >= kRows && cols >= kCols) {
+    if (too_small_) redraw_all_ = true;
+    too_small_ = false;
+    return true;
+  }
+  if (too_small_ && lines == small_lines_ && cols == small_cols_) return false;
+  too_small_ = true;
+  small_lines_ = lines;
+  small_cols_ = cols;
+  std::string text = size_notice(cols, lines);
+  int width = std::min(static_cast<int>(text.size()), cols);
+  attrset(A_NORMAL);
+  erase();
+  mvaddnstr(lines / 2, std::max(0, (cols - width) / 2), text.c_str(), width);
+  curs_set(0);
+  refresh();
+  shown_row_ = shown_col_ = -1;
+  return false;
+}
+
+void TerminalMachine::draw() {
+  if (!started_) start();
+  if (!fits()) return;
+  bool cursor_moved = cursor_row_ != shown_row_ || cursor_col_ != shown_col_;
+  if (!redraw_all_ && !cursor_moved && video_ == shown_) return;
   if (redraw_all_) clearok(stdscr, TRUE);
-  for (int r = 0; r < kRows && r < lines; ++r) {
-    for (int c = 0; c < kCols && c < cols; ++c) {
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kCols; ++c) {
       Cell cell = video_[r * kCols + c];
       CellStyle st = terminal::cell_style(cell_attr(cell), depth_);
       attr_t attrs = A_NORMAL;
@@ -310,10 +358,12 @@ int run_in_terminal(const ProgramBody& body, int argc, char** argv) {
   install_signal_handlers();
   TerminalMachine pc;
   int status = EXIT_SAVED;
+  std::string message;
   try {
     body(pc, args);
   } catch (const ProgramExit& e) {
     status = e.status;
+    message = e.message;
   } catch (const std::exception& e) {
     pc.restore();
     std::fprintf(stderr, "error: %s\n", e.what());
@@ -325,6 +375,7 @@ int run_in_terminal(const ProgramBody& body, int argc, char** argv) {
   }
   pc.restore();
   std::fflush(stdout);
+  if (!message.empty()) std::fprintf(stderr, "error: %s\n", message.c_str());
   return status;
 }
 

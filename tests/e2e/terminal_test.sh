@@ -2,7 +2,8 @@
 # The terminal back end as a person sees it, through termdemo in tmux: the
 # framed window in CP437 frame characters and colour, the key words of the
 # terminal's keys, dropped escape sequences, the exit status, the refusal of
-# a small terminal, and the terminal given back after a signal.
+# a small terminal, and the terminal given back after a signal (modes, cursor
+# and normal screen).
 # Argument: the directory of the built programs.
 set -u
 bin=$(cd "${1:?usage: terminal_test.sh BIN_DIR}" && pwd)
@@ -261,6 +262,8 @@ run_and_kill() { # SIGNAL EXPECTED_STATUS
   grep -qx "tty: icanon echo isig icrnl opost" <<<"$screen" ||
     { echo "  modes after SIG$1:"; grep '^tty:' <<<"$screen"; return 1; }
   ! grep -q 'Terminal back end' <<<"$screen" || { echo "  editor screen still shown"; return 1; }
+  [ "$(tm_pane sh '#{alternate_on} #{cursor_flag}')" == "0 1" ] ||
+    { echo "  alternate screen, cursor: $(tm_pane sh '#{alternate_on} #{cursor_flag}')"; return 1; }
   tm_type sh clear
   tm_keys sh Enter
   tm_settle sh
@@ -284,6 +287,9 @@ check "exception: status 2, error on stderr, terminal restored" failure_restores
 check "SIGTERM: status 2, terminal restored" run_and_kill TERM 2
 check "SIGINT: status 2, terminal restored" run_and_kill INT 2
 check "SIGHUP: status 2, terminal restored" run_and_kill HUP 2
+for sig in QUIT USR1 USR2 ALRM XCPU VTALRM PROF IO PWR RTMIN RTMAX; do
+  check "SIG$sig: status 2, terminal restored" run_and_kill "$sig" 2
+done
 check "SIGABRT: re-raised (status 134), terminal restored" run_and_kill ABRT 134
 check "SIGSEGV: re-raised (status 139), terminal restored" run_and_kill SEGV 139
 tm_kill sh

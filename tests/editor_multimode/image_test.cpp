@@ -222,13 +222,15 @@ TEST_F(InTempDir, ReadFileThatCannotBeOpenedEndsWithStatus2) {
       ADD_FAILURE() << path << " was read";
     } catch (const platform::ProgramExit& e) {
       EXPECT_EQ(e.status, platform::EXIT_ERROR) << path;
+      EXPECT_EQ(e.message, std::string(path) == "."
+                               ? ". could not be read: Is a directory"
+                               : "missing.bin could not be opened: No such file or directory");
     }
   }
 }
 
 constexpr auto kWritten = personality::OutfileResult::Written;
 constexpr auto kNotCreated = personality::OutfileResult::NotCreated;
-constexpr auto kWriteFailed = personality::OutfileResult::WriteFailed;
 
 TEST_F(InTempDir, OutfileReplacesTheTargetWhole) {
   ASSERT_EQ(personality::outfile_write("TEMP.PRG", "first"), kWritten);
@@ -252,12 +254,13 @@ TEST_F(InTempDir, FailedWriteLeavesTheEarlierFile) {
   EXPECT_EQ(entries, 1);
 }
 
-TEST_F(InTempDir, FullDiskIsAFailedWrite) {
+TEST_F(InTempDir, LinkAtTheScratchNameIsNotWrittenThrough) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  // Writing through a link to /dev/full fails at the write, not the open.
+  // A link planted where the scratch file would go is passed over: the
+  // file is written under a fresh name, not through the link.
   std::filesystem::create_symlink("/dev/full", "TEMP.PRG.tmp" + std::to_string(getpid()));
-  EXPECT_EQ(personality::outfile_write("TEMP.PRG", std::string(4096, 'x')), kWriteFailed);
-  EXPECT_FALSE(std::filesystem::exists("TEMP.PRG"));
+  EXPECT_EQ(personality::outfile_write("TEMP.PRG", std::string(4096, 'x')), kWritten);
+  EXPECT_EQ(slurp("TEMP.PRG"), std::string(4096, 'x'));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -210,19 +212,31 @@ TEST_F(Print, ReportThatCannotBeWrittenEndsWith0AndPrintsNothing) {
   o.files["NEW.BIN"] = new_personality_file(multimode::kTrekr);
   auto r = harness::run(body_blocked(multimode::kTrekr, "TEMP.PRG"), {"NEW.BIN", "3"}, "", o);
   EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "TEMP.PRG could not be created: Is a directory");
   EXPECT_TRUE(std::filesystem::is_directory(r.dir / "TEMP.PRG"));
   EXPECT_TRUE(r.pc->printed.empty());
 }
 
 TEST_F(Print, ReportWhoseWriteFailsEndsWith2AndPrintsNothing) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   RunOptions o;
   o.files["NEW.BIN"] = new_personality_file(multimode::kTrekr);
   o.files["TEMP.PRG"] = "an earlier image";
-  // The scratch file beside TEMP.PRG is a link to a full disk: it opens, and
-  // the write fails.
+  // A file-size limit of 1024 bytes (with its signal ignored, as the
+  // programs have it): the scratch file opens, and the write fails midway.
   const platform::ProgramBody full = [](platform::Machine& pc, const std::vector<std::string>& args) {
-    std::filesystem::create_symlink("/dev/full", "TEMP.PRG.tmp" + std::to_string(getpid()));
+    struct Limit {
+      rlimit old{};
+      void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+      Limit() {
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small{1024, old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+      }
+      ~Limit() {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, old_handler);
+      }
+    } limit;
     multimode::editor_main(pc, multimode::kTrekr, args);
   };
   auto r = harness::run(full, {"NEW.BIN", "3"}, "", o);

@@ -116,15 +116,33 @@ platform::ProgramBody blocked(const Deliverable& d) {
   };
 }
 
-TEST(SingleFlow, TempPrgThatCannotBeWrittenEndsWith2AndTheTrekrProgramsSaySo) {
+// As in the multi-mode editors, a failed save says why on the prompt row
+// and waits: Escape tries again, Q gives up with 2 and nothing written; the
+// Trekr programs also say "FAILED TO OPEN OUTFILE" at (13, 24).
+TEST(SingleFlow, TempPrgThatCannotBeWrittenSaysWhyAndTheTrekrProgramsSaySoToo) {
   for (const Deliverable* d : kSingle) {
-    auto r = harness::run(blocked(*d), {"new.hex", "2"}, "Esc");
+    auto r = harness::run(blocked(*d), {"new.hex", "2"}, "Esc Esc Q");
     EXPECT_EQ(r.status, 2) << d->name;
+    EXPECT_EQ(r.pc->bells, 2) << d->name;  // each failed try beeps
+    EXPECT_EQ(r.text(24, 0, 47), "  TEMP.PRG could not be written: Is a directory") << d->name;
+    EXPECT_EQ(r.err, "TEMP.PRG could not be written: Is a directory") << d->name;
     EXPECT_TRUE(std::filesystem::is_directory(r.dir / "TEMP.PRG")) << d->name;
     const bool says = d == &single::kTrekr || d == &single::kTrekr800;
     EXPECT_EQ(r.text(13, 24, 22) == "FAILED TO OPEN OUTFILE", says) << d->name;
     // The grid stays on the screen.
     EXPECT_EQ(r.text(5, 8, 8), "Tx Freq.") << d->name;
+  }
+}
+
+TEST(SingleFlow, ASaveThatFailsCanBeTriedAgainOnceTheWayIsClear) {
+  for (const NewCase& c : kNew) {
+    harness::RunOptions o;
+    o.on_key_read = [](const platform::ScriptedMachine&, int keys_read) {
+      if (keys_read == 1) std::filesystem::remove("TEMP.PRG");
+    };
+    auto r = harness::run(blocked(*c.d), {"new.hex", "2"}, "Esc Enter", o);
+    EXPECT_EQ(r.status, 0) << c.d->name;
+    EXPECT_EQ(r.file("TEMP.PRG"), c.image) << c.d->name;
   }
 }
 
@@ -137,14 +155,12 @@ TEST(SingleFlow, OpeningOrPrintingWithoutTheModelCodecEndsWith2AndSaysWhy) {
     for (const char* op : {"1", "3", "12"}) {
       harness::RunOptions o;
       o.files["p.hex"] = std::string(256, '0');
-      testing::internal::CaptureStderr();
       auto r = harness::run(body(*d), {"p.hex", op}, "", o);
-      const std::string err = testing::internal::GetCapturedStderr();
       EXPECT_EQ(r.status, 2) << d->name << " " << op;
-      EXPECT_NE(
-          err.find(std::string(d->name) + ": the channel codec of this radio model is not built"),
-          std::string::npos)
-          << err;
+      EXPECT_EQ(
+          r.err.find(std::string(d->name) + ": the channel codec of this radio model is not built"),
+          0u)
+          << r.err;
       EXPECT_FALSE(r.exists("TEMP.PRG")) << d->name;
       EXPECT_EQ(r.line(0), std::string(80, ' ')) << d->name;
       EXPECT_EQ(r.file("p.hex"), std::string(256, '0'));

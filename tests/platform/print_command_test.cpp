@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,21 +100,43 @@ TEST_F(PrintCommand, NoShellInterpretsTheSetting) {
   EXPECT_FALSE(fs::exists(redirected));
 }
 
-TEST_F(PrintCommand, LpWhenTheSettingIsMissingOrEmpty) {
+TEST_F(PrintCommand, LpWhenTheSettingIsMissingEmptyOrBlank) {
   EnvSetting path("PATH", dir_.string());
   for (std::optional<std::string> setting :
-       {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+       {std::optional<std::string>{}, std::optional<std::string>{""},
+        std::optional<std::string>{"  \t "}}) {
     fs::remove(dir_ / "lp.args");
     EnvSetting cmd("PRGEDIT_PRINT_COMMAND", setting);
     platform::run_print_command("TEMP.PRG");
-    EXPECT_EQ(lines("lp.args"), (Lines{"TEMP.PRG"})) << (setting ? "empty" : "unset");
+    EXPECT_EQ(lines("lp.args"), (Lines{"TEMP.PRG"})) << "'" << setting.value_or("unset") << "'";
   }
 }
 
-TEST_F(PrintCommand, MissingCommandIsNotLookedAt) {
-  EnvSetting cmd("PRGEDIT_PRINT_COMMAND", (dir_ / "no-such-command").string() + " -x");
+TEST_F(PrintCommand, MissingCommandIsNamedWithTheReason) {
+  const std::string missing = (dir_ / "no-such-command").string();
+  EnvSetting cmd("PRGEDIT_PRINT_COMMAND", missing + " -x");
+  testing::internal::CaptureStderr();
   platform::run_print_command("TEMP.PRG");  // returns; its result is not looked at
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      "error: the print command " + missing + " could not be started: No such file or directory\n");
   EXPECT_FALSE(fs::exists(dir_ / "args"));
+}
+
+TEST_F(PrintCommand, CommandGetsTheSignalsAtTheirDefaults) {
+  // The editor ignores SIGPIPE and SIGXFSZ; the command must not inherit that.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  write_script(dir_ / "dispositions", "grep -E '^SigIgn' /proc/$$/status > \"${0%/*}/ignored\"\n");
+  EnvSetting cmd("PRGEDIT_PRINT_COMMAND", (dir_ / "dispositions").string());
+  platform::run_print_command("TEMP.PRG");
+  std::signal(SIGPIPE, SIG_DFL);
+  std::signal(SIGXFSZ, SIG_DFL);
+  auto got = lines("ignored");
+  ASSERT_EQ(got.size(), 1u);
+  unsigned long long mask = std::stoull(got[0].substr(got[0].find(':') + 1), nullptr, 16);
+  EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u) << got[0];
+  EXPECT_EQ(mask & (1ull << (SIGXFSZ - 1)), 0u) << got[0];
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+// What a signal that ends the program must tidy up before it goes: a
+// scratch file being written beside an output file, and a print command
+// still running.  The output-file writer and the print step register them
+// here; the terminal back end's signal handlers call tidy_for_signal.
+#pragma once
+
+#include <signal.h>
+#include <sys/types.h>
+
+#include <span>
+
+namespace platform {
+
+// Signals that end the program with status 2 once the terminal is given
+// back: the terminal's own (interrupt, hang-up, quit), termination, the user
+// and timer signals, CPU limit, I/O and power, and every real-time signal.
+std::span<const int> terminating_signals();
+// Signals of a fault in the program itself: the terminal is given back and
+// the signal raised again, so the program ends as the fault would end it.
+std::span<const int> fault_signals();
+// The terminating signals and the real-time ones, as one set.
+sigset_t terminating_signal_set();
+
+// Holds back every terminating signal for its lifetime, so that a step and
+// its registration here happen together: a signal comes before or after.
+class TerminatingSignalsHeld {
+ public:
+  TerminatingSignalsHeld();
+  ~TerminatingSignalsHeld();
+  TerminatingSignalsHeld(const TerminatingSignalsHeld&) = delete;
+  TerminatingSignalsHeld& operator=(const TerminatingSignalsHeld&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
+// The scratch file now being written (a path of at most PATH_MAX - 1
+// bytes; a longer one is not registered), and its end.
+void scratch_file_begin(const char* path);
+void scratch_file_end();
+
+// The print command now running, and its end.
+void print_child_begin(pid_t pid);
+void print_child_end();
+
+// For a signal handler, async-signal-safe: passes sig on to a print command
+// that is running and waits for it to end, then removes a scratch file that
+// is being written.
+void tidy_for_signal(int sig);
+// The same without the print command: for the fault signals.
+void remove_scratch_for_signal();
+
+}  // namespace platform

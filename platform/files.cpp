@@ -1,0 +1,100 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/cleanup.h"
+
+namespace platform {
+
+namespace {
+
+// Names tried for the scratch file before giving up: the first is the
+// target's name with ".tmp" and the process id, the others add a random
+// part, so a name planted by someone else costs one more try, never a file.
+constexpr int kScratchTries = 64;
+
+std::string scratch_name(const std::string& path, int attempt) {
+  std::string name = path + ".tmp" + std::to_string(static_cast<long>(::getpid()));
+  if (attempt == 0) return name;
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[6] = {};
+  if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+    for (std::size_t i = 0; i < sizeof random; ++i)
+      random[i] = static_cast<unsigned char>(attempt * 7 + i);
+  }
+  name += '-';
+  for (unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
+  return name;
+}
+
+// Creates a scratch file of a fresh name and registers it, so that a signal
+// from here on removes it.  -1 with errno when no name could be created.
+int create_scratch(const std::string& path, std::string& scratch) {
+  for (int attempt = 0; attempt < kScratchTries; ++attempt) {
+    scratch = scratch_name(path, attempt);
+    TerminatingSignalsHeld held;
+    int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      scratch_file_begin(scratch.c_str());
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// 0, or the errno of the write that failed.
+int write_all(int fd, std::string_view data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string WriteOutcome::reason() const {
+  if (written()) return "";
+  return std::strerror(error);
+}
+
+WriteOutcome write_file_whole(const std::string& path, std::string_view data) {
+  std::string scratch;
+  int fd = create_scratch(path, scratch);
+  if (fd < 0) return {WriteResult::NotCreated, errno};
+  int error = write_all(fd, data);
+  // A file system that cannot sync (a pipe-like or read-only special file)
+  // has nothing more to lose.
+  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  TerminatingSignalsHeld held;
+  if (error != 0) {
+    ::unlink(scratch.c_str());
+    scratch_file_end();
+    return {WriteResult::WriteFailed, error};
+  }
+  if (std::rename(scratch.c_str(), path.c_str()) != 0) {
+    error = errno;
+    ::unlink(scratch.c_str());
+    scratch_file_end();
+    return {WriteResult::NotCreated, error};
+  }
+  scratch_file_end();
+  return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,204 @@
+// Output files written whole or not at all: a fresh scratch file beside the
+// target, created without following links, every write checked, renamed
+// over the target; on failure the reason, and nothing left behind.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/cleanup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::WriteResult;
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Every test runs in a fresh directory of its own.
+class OutputFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    char templ[] = "/tmp/prgedit-files-XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    dir_ = templ;
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::remove_all(dir_);
+  }
+  // The names in the directory, sorted, links and directories included.
+  std::string entries() const {
+    std::set<std::string> names;
+    for (auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
+    std::string all;
+    for (auto& n : names) all += (all.empty() ? "" : " ") + n;
+    return all;
+  }
+
+  fs::path dir_, old_;
+};
+
+TEST_F(OutputFile, ReplacesTheTargetWholeWithTheUmasksMode) {
+  mode_t old_mask = umask(027);
+  ASSERT_TRUE(platform::write_file_whole("TEMP.PRG", "first").written());
+  auto second = platform::write_file_whole("TEMP.PRG", "second");
+  umask(old_mask);
+  EXPECT_TRUE(second.written());
+  EXPECT_EQ(second.reason(), "");
+  EXPECT_EQ(slurp("TEMP.PRG"), "second");
+  EXPECT_EQ(entries(), "TEMP.PRG");
+  struct stat st {};
+  ASSERT_EQ(stat("TEMP.PRG", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);  // 666 under the umask 027
+}
+
+TEST_F(OutputFile, LinkPlantedAtTheScratchNameIsNotFollowed) {
+  std::ofstream("victim.txt") << "keep me";
+  const std::string planted = "TEMP.PRG.tmp" + std::to_string(getpid());
+  fs::create_symlink("victim.txt", planted);
+  ASSERT_TRUE(platform::write_file_whole("TEMP.PRG", "image").written());
+  EXPECT_EQ(slurp("victim.txt"), "keep me");
+  EXPECT_FALSE(fs::is_symlink("TEMP.PRG"));
+  EXPECT_EQ(slurp("TEMP.PRG"), "image");
+  // The planted link is someone else's: it stays, and nothing else is left.
+  EXPECT_TRUE(fs::is_symlink(planted));
+  EXPECT_EQ(entries(), "TEMP.PRG " + planted + " victim.txt");
+}
+
+TEST_F(OutputFile, LinkAtTheTargetIsReplacedNotWrittenThrough) {
+  std::ofstream("victim.txt") << "keep me";
+  fs::create_symlink("victim.txt", "TEMP.PRG");
+  ASSERT_TRUE(platform::write_file_whole("TEMP.PRG", "image").written());
+  EXPECT_EQ(slurp("victim.txt"), "keep me");
+  EXPECT_FALSE(fs::is_symlink("TEMP.PRG"));
+  EXPECT_EQ(slurp("TEMP.PRG"), "image");
+}
+
+TEST_F(OutputFile, FailuresSayWhyAndLeaveNothingBehind) {
+  ASSERT_TRUE(platform::write_file_whole("HEX.PRG", "earlier").written());
+  fs::create_directory("TEMP.PRG");
+  struct Case {
+    const char* path;
+    WriteResult result;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"TEMP.PRG", WriteResult::NotCreated, "Is a directory"},
+      {"no/such/dir/TEMP.PRG", WriteResult::NotCreated, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    auto outcome = platform::write_file_whole(c.path, "data");
+    EXPECT_EQ(outcome.result, c.result) << c.path;
+    EXPECT_EQ(outcome.reason(), c.reason) << c.path;
+  }
+  EXPECT_TRUE(fs::is_directory("TEMP.PRG"));
+  EXPECT_EQ(slurp("HEX.PRG"), "earlier");
+  EXPECT_EQ(entries(), "HEX.PRG TEMP.PRG");
+}
+
+// Runs fn in a child process and gives its exit status; as root the child
+// first becomes "nobody", so that directory permissions count.
+int in_child(const std::function<int()>& fn, bool unprivileged) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+    _exit(fn());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(OutputFile, UnwritableDirectoryIsPermissionDenied) {
+  ASSERT_TRUE(platform::write_file_whole("TEMP.PRG", "earlier").written());
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+  int status = in_child(
+      [] {
+        auto outcome = platform::write_file_whole("TEMP.PRG", "data");
+        return outcome.result == WriteResult::NotCreated && outcome.reason() == "Permission denied"
+                   ? 0
+                   : 1;
+      },
+      true);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(slurp("TEMP.PRG"), "earlier");
+  EXPECT_EQ(entries(), "TEMP.PRG");
+}
+
+// The file-size limit stops the writes after the first 1024 bytes.
+void limit_file_size() {
+  struct rlimit lim {
+    1024, 1024
+  };
+  setrlimit(RLIMIT_FSIZE, &lim);
+}
+
+TEST_F(OutputFile, WriteFailingMidwayIsAFailedWrite) {
+  ASSERT_TRUE(platform::write_file_whole("TEMP.PRG", "earlier").written());
+  int status = in_child(
+      [] {
+        std::signal(SIGXFSZ, SIG_IGN);  // as the programs have it
+        limit_file_size();
+        auto outcome = platform::write_file_whole("TEMP.PRG", std::string(4096, 'x'));
+        return outcome.result == WriteResult::WriteFailed && outcome.reason() == "File too large"
+                   ? 0
+                   : 1;
+      },
+      false);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(slurp("TEMP.PRG"), "earlier");
+  EXPECT_EQ(entries(), "TEMP.PRG");
+}
+
+extern "C" void tidy_and_leave(int) {
+  platform::remove_scratch_for_signal();
+  _exit(2);
+}
+
+TEST_F(OutputFile, SignalDuringTheWriteRemovesTheScratchFile) {
+  // The signal of the file-size limit arrives in the middle of the write,
+  // while the scratch file holds its first 1024 bytes.
+  int status = in_child(
+      [] {
+        std::signal(SIGXFSZ, tidy_and_leave);
+        limit_file_size();
+        (void)platform::write_file_whole("TEMP.PRG", std::string(4096, 'x'));
+        return 1;
+      },
+      false);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(entries(), "");
+}
+
+TEST_F(OutputFile, NoScratchFileIsLeftRegisteredAfterASave) {
+  ASSERT_TRUE(platform::write_file_whole("TEMP.PRG", "image").written());
+  // A signal after the save must not remove anything.
+  std::ofstream("TEMP.PRG.tmp" + std::to_string(getpid())) << "someone else's";
+  platform::remove_scratch_for_signal();
+  EXPECT_EQ(entries(), "TEMP.PRG TEMP.PRG.tmp" + std::to_string(getpid()));
+}
+
+}  // namespace
