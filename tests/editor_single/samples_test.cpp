@@ -13,15 +13,9 @@
 
 namespace {
 
-const std::filesystem::path kSamples =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "samples";
+using harness::slurp;
 
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+const std::filesystem::path kSamples = harness::samples_dir();
 
 TEST(SingleSamples, AreWhatTheProgramWritesForANewPersonality) {
   const bool write = std::getenv("PRGEDIT_WRITE_SAMPLES") != nullptr;

@@ -43,12 +43,18 @@ bool RunResult::exists(const std::string& name) const {
   return std::filesystem::exists(dir / name);
 }
 
-std::string RunResult::file(const std::string& name) const {
-  std::ifstream in(dir / name, std::ios::binary);
+std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
 }
+
+std::filesystem::path samples_dir() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "samples";
+}
+
+std::string RunResult::file(const std::string& name) const { return slurp(dir / name); }
 
 RunResult run(const platform::ProgramBody& body, const std::vector<std::string>& args,
               const std::vector<unsigned>& keys, const RunOptions& options) {

@@ -55,6 +55,11 @@ inline RunResult run(const platform::ProgramBody& body, const std::vector<std::s
   return run(body, args, platform::keys(key_script), options);
 }
 
+// The whole of a file, "" when it is missing.
+std::string slurp(const std::filesystem::path& path);
+// The samples/ folder of the source tree.
+std::filesystem::path samples_dir();
+
 // "02 F2 F4" -> the bytes 02h F2h F4h.
 std::string bytes(const std::string& hex);
 // A file's bytes as "02 F2 F4 ..." for readable failures.
