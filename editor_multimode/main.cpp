@@ -1,6 +1,5 @@
 #include "editor_multimode/main.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "editor_common/flow.h"
@@ -29,8 +28,7 @@ void edit_page(MmRun& run) {
 [[noreturn]] void leave(MmRun& run) {
   screen::scr_park_cursor(run.scr);
   personality::number_modes_recount(run.img, run.d.number_modes_zero_first);
-  personality::img_write_temp(run.img);
-  platform::program_exit(platform::EXIT_SAVED);
+  editor::save_temp(run.scr, personality::img_pack(run.img));
 }
 
 [[noreturn]] void main_loop(MmRun& run) {
@@ -62,18 +60,13 @@ void edit_page(MmRun& run) {
 
 void editor_main(platform::Machine& pc, const Deliverable& d,
                  const std::vector<std::string>& args) {
-  if (args.size() != 2) {
-    editor::usage_banner(d.usage_title);
-    platform::program_exit(platform::EXIT_ERROR);
-  }
+  const editor::CommandLine line = editor::command_line(args, d.usage_title);
   auto owned = std::make_unique<MmRun>(pc, d);
   MmRun& run = *owned;
   questions_install(run);
   personality::defaults_read_colours(run.scr);
-  run.personality_path = args[0];
-  // Only the first character of the operation counts; an empty one is
-  // "any other letter".
-  const char op = args[1].empty() ? '\0' : args[1][0];
+  run.personality_path = line.path;
+  const char op = line.op;
 
   if (op != '3') {
     screen::scr_open(run.scr, editor::kMainWindow, run.scr.colours.main_window);

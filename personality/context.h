@@ -50,6 +50,10 @@ struct DataContext {
   GridCursor grid_cursor;
   int if_choice = 0;         // radio_if_choice: 0 until answered
   int bandsplit_choice = 0;  // 0 until answered; never saved
+  // The carrier-control time of the Halcyon editors, 0-7 ((code + 1) x 30 s):
+  // held apart from the image while the program runs, merged into it before
+  // saving.
+  int cct_time_code = 0;
   Hooks hooks;
 };
 

@@ -95,10 +95,6 @@ struct RecordForm;
 // shows, up to its first empty record, which is what a commit of the page
 // counts.
 void img_count_pages(PersonalityImage& img, const RecordForm& form);
-// Writes the whole image to TEMP.PRG in the current directory, whole or not
-// at all.  Ends the program with EXIT_ERROR when that fails; an earlier
-// TEMP.PRG is then left as it was.
-void img_write_temp(const PersonalityImage& img);
 
 // Records that page p has been committed: from now on its count is the one
 // its commit counted.

@@ -1,10 +1,16 @@
-// The channel grid: column steppers, key loop navigation, typing, copy-down,
-// help dispatch and blanking.
+// The channel grid: column steppers, the key loops (with and without F5
+// help, and the nine-bit loop) with navigation, typing, copy-down and help,
+// help dispatch, blanking and the channel and bank frames.
+#include "editor_common/grid.h"
+
 #include <gtest/gtest.h>
 
-#include "editor_common/grid.h"
+#include <string>
+#include <vector>
+
 #include "platform/exit.h"
 #include "platform/scripted.h"
+#include "tests/harness/picture.h"
 
 namespace {
 
@@ -242,6 +248,190 @@ TEST(GridBlank, FieldsAndPoints) {
   EXPECT_EQ(pc.attr_at(6, 16), 0x17);
   EXPECT_EQ(pc.char_at(6, 8), 0);
   EXPECT_EQ(pc.char_at(21, 52), '.');
+}
+
+}  // namespace
+
+// --- the loop without F5 help and the nine-bit loop ---
+
+namespace {
+
+struct LoopCase {
+  int row, col;
+  const char* keys;
+  int want_row, want_col;
+  int bells;
+};
+
+void run_loop_table(const editor::GridLoop& loop, const std::vector<LoopCase>& cases) {
+  for (const LoopCase& n : cases) {
+    ScriptedMachine pc;
+    screen::Screen s(pc);
+    GridCursor c{n.row, n.col};
+    int helps = 0;
+    pc.push_keys(platform::keys(std::string(n.keys) + " Esc"));
+    editor::grid_edit(s, c, loop, [&](int) { ++helps; });
+    EXPECT_EQ(c.row, n.want_row) << n.keys << " from " << n.row << "," << n.col;
+    EXPECT_EQ(c.col, n.want_col) << n.keys << " from " << n.row << "," << n.col;
+    EXPECT_EQ(pc.cursor_row() * 100 + pc.cursor_col(), n.want_row * 100 + n.want_col) << n.keys;
+    EXPECT_EQ(pc.bells, n.bells) << n.keys;
+    EXPECT_EQ(pc.keys_left(), 0u) << n.keys;
+  }
+}
+
+TEST(GridEditWithoutHelp, F5AndQuestionMarkDoNothingAndF2StillCopiesDown) {
+  run_loop_table(editor::kGridEditWithoutHelp, {
+                                                   {8, 22, "F5", 8, 22, 0},
+                                                   {8, 22, "?", 8, 22, 0},
+                                                   {8, 22, "Right H Tab", 7, 36, 0},
+                                                   {8, 22, "F2", 8, 23, 0},
+                                                   {21, 70, "Right", 21, 8, 0},
+                                                   {6, 8, "Alt F3 q", 6, 8, 0},
+                                               });
+  // No help is asked for, and F2 fills the column.
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  pc.set_cell(9, 9, platform::make_cell('4', 0x1F));
+  GridCursor c{10, 9};
+  bool asked = false;
+  pc.push_keys(platform::keys("F5 ? F2 Esc"));
+  editor::grid_edit(s, c, editor::kGridEditWithoutHelp, [&](int) { asked = true; });
+  EXPECT_FALSE(asked);
+  for (int row = 10; row <= 21; ++row) EXPECT_EQ(pc.char_at(row, 9), '4') << row;
+}
+
+// The nine-bit loop tells extended keys (100H + scan code) from typed
+// characters: a typed H, K, M, P or G is no cursor key, and every key the
+// loop does not use beeps.
+TEST(GridEditNineBit, KeyTable) {
+  run_loop_table(editor::kGridEditNineBit,
+                 {
+                     {6, 9, "Left", 6, 8, 0},       {6, 8, "BS", 6, 70, 0},
+                     {9, 22, "K", 9, 22, 1},        {6, 8, "Right", 6, 9, 0},
+                     {21, 70, "Right", 21, 8, 0},   {9, 22, "M", 9, 22, 1},
+                     {12, 40, "Up", 11, 40, 0},     {6, 40, "Up", 6, 40, 0},
+                     {10, 13, "Down", 11, 13, 0},   {21, 13, "Down", 6, 13, 0},
+                     {10, 13, "P", 10, 13, 1},      {14, 53, "Home", 6, 8, 0},
+                     {14, 53, "G", 14, 53, 1},      {6, 9, "Tab", 6, 22, 0},
+                     {6, 51, "Tab", 6, 62, 0},      {21, 70, "Tab", 6, 8, 0},
+                     {11, 27, "Enter", 12, 8, 0},   {21, 27, "Enter", 6, 8, 0},
+                     {6, 8, "1", 6, 9, 0},          {6, 10, "5", 6, 12, 0},
+                     {8, 70, "y", 9, 8, 0},         {21, 70, "N", 6, 8, 0},
+                     {6, 8, "Space", 6, 9, 0},      {6, 8, "D", 6, 9, 0},
+                     {6, 8, "R", 6, 8, 1},          {6, 8, "t", 6, 8, 1},
+                     {10, 9, "F2", 10, 9, 1},       {10, 9, "<", 10, 9, 1},
+                     {6, 8, "F5", 6, 8, 1},         {6, 8, "PgDn", 6, 8, 1},
+                     {6, 8, "PgUp", 6, 8, 1},       {6, 8, "Ins", 6, 8, 1},
+                     {6, 8, ";", 6, 8, 1},          {6, 8, "q", 6, 8, 1},
+                     {6, 8, "Alt", 6, 8, 1},        {6, 8, "Alt Alt Alt", 6, 8, 3},
+                     {10, 9, "? H h", 10, 9, 0},    {10, 9, "Right Right Down Down Left", 12, 10, 0},
+                 });
+}
+
+TEST(GridEditNineBit, EscapeAndF1EndItButASemicolonDoesNot) {
+  for (const char* key : {"Esc", "F1"}) {
+    ScriptedMachine pc;
+    screen::Screen s(pc);
+    GridCursor c{6, 8};
+    pc.push_keys(platform::keys(std::string("Right ; ") + key + " Right"));
+    editor::grid_edit(s, c, editor::kGridEditNineBit, nullptr);
+    EXPECT_EQ(c.col, 9) << key;
+    EXPECT_EQ(pc.keys_left(), 1u) << key;
+    EXPECT_EQ(pc.bells, 1) << key;
+  }
+}
+
+TEST(GridEditNineBit, TypedCharactersAsTypedAndRAndTRefused) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  for (int col = 8; col < 20; ++col) pc.set_cell(6, col, platform::make_cell('.', 0x1F));
+  GridCursor c{6, 8};
+  pc.push_keys(platform::keys("1 R y T d n Space Y Esc"));
+  editor::grid_edit(s, c, editor::kGridEditNineBit, nullptr);
+  EXPECT_EQ(pc.text_at(6, 8, 8), "1yd.n Y.");  // the point at 11 is skipped
+  EXPECT_EQ(pc.bells, 2);
+}
+
+TEST(GridEditNineBit, HelpOnQuestionMarkAndHAndTheCursorKeysStillMove) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  GridCursor c{8, 70};
+  std::vector<int> asked;
+  pc.push_keys(platform::keys("? H Up h F5 Esc"));
+  editor::grid_edit(s, c, editor::kGridEditNineBit, [&](int col) { asked.push_back(col); });
+  EXPECT_EQ(asked, (std::vector<int>{70, 70, 70}));
+  EXPECT_EQ(c.row, 7);
+  EXPECT_EQ(pc.bells, 1);  // F5 is no key of this loop
+}
+
+TEST(GridEditNineBit, CapitalQBeepsThenEndsTheProgramWith2) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  GridCursor c{9, 22};
+  pc.push_keys(platform::keys("Right Q Esc"));
+  try {
+    editor::grid_edit(s, c, editor::kGridEditNineBit, nullptr);
+    ADD_FAILURE() << "Q did not end the program";
+  } catch (const platform::ProgramExit& e) {
+    EXPECT_EQ(e.status, platform::EXIT_ERROR);
+  }
+  EXPECT_EQ(pc.bells, 1);
+  EXPECT_EQ(pc.keys_left(), 1u);
+}
+
+TEST(GridEditStandard, NoKeyBeeps) {
+  ScriptedMachine pc;
+  screen::Screen s(pc);
+  GridCursor c{6, 8};
+  pc.push_keys(platform::keys("Alt F3 q x PgDn PgUp Z ! Esc"));
+  editor::grid_edit(s, c, editor::kGridEdit, nullptr);
+  EXPECT_EQ(pc.bells, 0);
+  EXPECT_EQ(c.row * 100 + c.col, 608);
+}
+
+// --- the frames ---
+
+struct FrameRig {
+  FrameRig() : s(pc) {
+    for (int i = 0; i < platform::kRows * platform::kCols; ++i)
+      pc.set_cell_at(i, platform::make_cell('~', static_cast<std::uint8_t>(0x10 + i % 0x60)));
+    before = harness::cells_of(pc);
+  }
+  // The screen before with text at (row, col): printed at the cursor, each
+  // character keeps the attribute its cell had; put into video memory, all
+  // take the attribute of the first cell.
+  void expect_text(int row, int col, const std::string& text, bool printed) {
+    const std::uint8_t first = platform::cell_attr(before[row * 80 + col]);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      auto& cell = before[row * 80 + col + static_cast<int>(i)];
+      cell = platform::make_cell(static_cast<std::uint8_t>(text[i]),
+                                 printed ? platform::cell_attr(cell) : first);
+    }
+  }
+  ScriptedMachine pc;
+  screen::Screen s;
+  harness::Cells before;
+};
+
+constexpr const char* kTitles = "Tx Freq.      Rx Freq.     Tx Tone      Rx Tone      cct     ste";
+
+TEST(GridFrames, ChannelFormCellByCell) {
+  FrameRig rig;
+  editor::grid_draw_channel_frame(rig.s);
+  rig.expect_text(5, 8, kTitles, false);
+  for (int row = 6; row <= 21; ++row) rig.expect_text(row, 3, std::to_string(row - 5), true);
+  EXPECT_EQ(harness::cells_of(rig.pc), rig.before);  // no mode line, nothing else
+}
+
+TEST(GridFrames, BankFormCellByCell) {
+  FrameRig rig;
+  editor::grid_draw_bank_frame(rig.s);
+  rig.expect_text(5, 8, kTitles, false);
+  rig.expect_text(6, 3, "A", false);
+  rig.expect_text(14, 3, "B", false);
+  for (int row = 6; row <= 13; ++row) rig.expect_text(row, 5, std::to_string(row - 5), true);
+  for (int row = 14; row <= 21; ++row) rig.expect_text(row, 5, std::to_string(row - 13), true);
+  EXPECT_EQ(harness::cells_of(rig.pc), rig.before);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST(StartUp, NoColourFileEndsWith0AndWritesNothing) {
   auto r = harness::run(body(multimode::kTrekr), {"new.bin", "2"}, "Esc Esc", o);
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(r.exists("TEMP.PRG"));
+  EXPECT_EQ(r.err, "PRG2.DEF could not be opened: No such file or directory");
 }
 
 TEST(StartUp, UnreadablePersonalityEndsWith2) {
@@ -63,6 +64,7 @@ TEST(StartUp, UnreadablePersonalityEndsWith2) {
     auto r = harness::run(body(multimode::kVestas), {"missing.bin", op}, "Esc");
     EXPECT_EQ(r.status, 2) << op;
     EXPECT_FALSE(r.exists("TEMP.PRG"));
+    EXPECT_EQ(r.err, "missing.bin could not be opened: No such file or directory") << op;
   }
 }
 
@@ -224,21 +226,59 @@ TEST(OpenAndSave, LongPathOpens) {
   EXPECT_EQ(r.file("TEMP.PRG"), o.files[name]);
 }
 
-TEST(OpenAndSave, TempPrgThatCannotBeWrittenEndsWith2) {
+// A directory stands where TEMP.PRG would go: it cannot be replaced.
+void with_directory_at_temp_prg(platform::Machine& pc, const std::vector<std::string>& args) {
+  std::filesystem::create_directory("TEMP.PRG");
+  multimode::editor_main(pc, multimode::kTrekr, args);
+}
+
+TEST(FailedSave, QGivesUpWith2AndWritesNothing) {
   RunOptions o;
   o.files["p.bin"] = empty_file(multimode::kTrekr, 0x1E);
-  // A directory stands where TEMP.PRG would go: it cannot be replaced.
-  auto r = harness::run(
-      [](platform::Machine& pc, const std::vector<std::string>& args) {
-        std::filesystem::create_directory("TEMP.PRG");
-        multimode::editor_main(pc, multimode::kTrekr, args);
-      },
-      {"p.bin", "1"}, "Esc", o);
+  std::string shown;
+  o.on_key_read = [&shown](const platform::ScriptedMachine& pc, int keys_read) {
+    if (keys_read == 1) shown = pc.screen_line(24);
+  };
+  // Other keys leave the choice open.
+  auto r = harness::run(with_directory_at_temp_prg, {"p.bin", "1"}, "Esc x F1 Q", o);
   EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(shown, "  TEMP.PRG could not be written: Is a directory - Esc to retry, Q to quit"
+                   "       ");
+  EXPECT_EQ(r.pc->bells, 1);
+  EXPECT_EQ(r.err, "TEMP.PRG could not be written: Is a directory");
   EXPECT_TRUE(std::filesystem::is_directory(r.dir / "TEMP.PRG"));
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(r.dir)) files += e.is_regular_file();
   EXPECT_EQ(files, 2) << "only PRG2.DEF and p.bin";
+}
+
+TEST(FailedSave, EscapeOrEnterTriesAgainWithTheEditsKept) {
+  for (const char* retry : {"Esc", "Enter"}) {
+    RunOptions o;
+    // The way is cleared while the program waits after the first failure
+    // (keys 0-17: Esc E, two frequencies, Esc Esc).
+    std::string shown;
+    o.on_key_read = [&shown](const platform::ScriptedMachine& pc, int keys_read) {
+      if (keys_read != 18) return;
+      shown = pc.text_at(24, 0, 33);
+      std::filesystem::remove("TEMP.PRG");
+    };
+    // A channel typed into a new personality; leaving Radio Defaults and the
+    // grid, then the menu, whose save fails.
+    const std::string keys =
+        std::string("Esc E 1465200 1465200 Esc Esc ") + retry;
+    auto r = harness::run(
+        [](platform::Machine& pc, const std::vector<std::string>& args) {
+          std::filesystem::create_directory("TEMP.PRG");
+          multimode::editor_main(pc, multimode::kTrekr, args);
+        },
+        {"new.bin", "2"}, keys, o);
+    EXPECT_EQ(r.status, 0) << retry;
+    EXPECT_EQ(shown, "  TEMP.PRG could not be written: ") << retry;
+    const std::string f = r.file("TEMP.PRG");
+    ASSERT_EQ(f.size(), 2048u) << retry;
+    EXPECT_EQ(hex(f.substr(0x600, 1)), "01") << "the typed channel was saved";
+  }
 }
 
 // NumberModes and ChannelCounts after real commits.

@@ -60,10 +60,7 @@ struct Rig {
 // each time the program asks for a key (the image is not reachable from
 // outside a run, so the pictures hold the screen only).  The harness gives
 // the working directory, PRG2.DEF, the exit status and the files.
-struct ProgramRun {
-  harness::RunResult result;
-  std::vector<harness::Picture> pictures;
-
+struct ProgramRun : harness::PictureRun {
   std::string temp() const { return result.file("TEMP.PRG"); }
   std::uint8_t temp_byte(int address) const {
     std::string t = temp();
@@ -74,14 +71,11 @@ struct ProgramRun {
 inline ProgramRun run_program(const multimode::Deliverable& d, const std::vector<std::string>& args,
                               const std::string& script, const harness::RunOptions& options = {}) {
   ProgramRun out;
-  harness::PictureMachine pc;
-  pc.push_keys(platform::keys(script));
-  out.result =
-      harness::run([&](platform::Machine&,
-                       const std::vector<std::string>& a) { multimode::editor_main(pc, d, a); },
-                   args, "", options);
-  out.pictures = std::move(pc.pictures);
-  out.pictures.push_back(harness::picture_of(pc));  // the screen as the program left it
+  static_cast<harness::PictureRun&>(out) = harness::run_with_pictures(
+      [&d](platform::Machine& pc, const std::vector<std::string>& a) {
+        multimode::editor_main(pc, d, a);
+      },
+      args, script, options);
   return out;
 }
 

@@ -212,6 +212,7 @@ TEST_F(Print, ReportThatCannotBeWrittenEndsWith0AndPrintsNothing) {
   o.files["NEW.BIN"] = new_personality_file(multimode::kTrekr);
   auto r = harness::run(body_blocked(multimode::kTrekr, "TEMP.PRG"), {"NEW.BIN", "3"}, "", o);
   EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "TEMP.PRG could not be created: Is a directory");
   EXPECT_TRUE(std::filesystem::is_directory(r.dir / "TEMP.PRG"));
   EXPECT_TRUE(r.pc->printed.empty());
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scripted.h"
+#include "tests/harness/run.h"
 
 namespace harness {
 
@@ -77,5 +78,25 @@ class PictureMachine : public platform::ScriptedMachine {
   }
   When when_;
 };
+
+// A whole program run (as harness::run) on a picture machine: the pictures
+// at every key wait, and last the screen as the program left it.
+struct PictureRun {
+  RunResult result;
+  std::vector<Picture> pictures;
+};
+
+inline PictureRun run_with_pictures(const platform::ProgramBody& body,
+                                    const std::vector<std::string>& args, const std::string& script,
+                                    const RunOptions& options = {}) {
+  PictureRun out;
+  PictureMachine pc;
+  pc.push_keys(platform::keys(script));
+  out.result = run([&](platform::Machine&, const std::vector<std::string>& a) { body(pc, a); },
+                   args, "", options);
+  out.pictures = std::move(pc.pictures);
+  out.pictures.push_back(picture_of(pc));
+  return out;
+}
 
 }  // namespace harness
