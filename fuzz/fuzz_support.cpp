@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "personality/report.h"
 #include "platform/exit.h"
 #include "platform/scripted.h"
 #include "platform/us_keyboard.h"
@@ -166,6 +167,13 @@ RunOutcome run_whole(std::span<const Program> programs, const std::uint8_t* data
     print_screen(pc);
   }
   return r;
+}
+
+bool ends_with_line_end(std::string_view text) { return text.ends_with("\r\n"); }
+
+bool report_is_whole(std::string_view report) {
+  const std::string first = std::string(10, ' ') + personality::MAKER_LINE + "\r\n";
+  return report.starts_with(first) && ends_with_line_end(report);
 }
 
 std::string edit_input(std::size_t program, std::string_view file, std::string_view keys) {

@@ -123,6 +123,10 @@ struct RunOutcome {
 // environment it prints the outcome and the last screen.
 RunOutcome run_whole(std::span<const Program> programs, const std::uint8_t* data,
                      std::size_t size);
+// A text ends with CR LF; a printed report also opens with the maker's line.
+bool ends_with_line_end(std::string_view text);
+bool report_is_whole(std::string_view report);
+
 // The input of a whole-program run of program `program` of the family, with
 // operation "1" in video mode 3, the file and the key bytes.
 std::string edit_input(std::size_t program, std::string_view file, std::string_view keys);

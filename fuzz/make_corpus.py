@@ -89,6 +89,28 @@ def seeds_multimode_run():
             write("multimode_run", f"{model}-{name}", run_input(i, op, personality, script))
 
 
+# The seven single-personality deliverables in the order of their table.
+SINGLE = ["halcyon-s", "trekr", "vestas-wb", "halcyon-sx", "vestas", "vestasx", "trekr800"]
+
+
+def seeds_single_run():
+    for i, model in enumerate(SINGLE):
+        sample = (ROOT / "samples" / f"edit-{model}.hex").read_bytes()
+        runs = {
+            "new-save": ("2", None, "Esc"),
+            "new-help": ("2", None, "H F1 ? Esc Esc"),
+            "new-edit": ("2", None, "E 1465200 1465200 Tab Tab N Y Esc Esc"),
+            "new-cct": ("2", None, "C F2 F2 F2 F1 T F2 F1 B"),
+            "new-keys": ("2", None, "Alt F1 PgUp Z x"),
+            "open-sample": ("1", sample, "E Esc F1 Esc"),
+            "open-short": ("1", sample[:100], "Esc"),
+            "print-sample": ("3", sample, "F1 F1"),
+            "other-op": ("4", None, "C F2 F1 q"),
+        }
+        for name, (op, personality, script) in runs.items():
+            write("single_run", f"{model}-{name}", run_input(i, op, personality, script))
+
+
 def seeds_mm_image():
     for i, model, sample, fixture in multimode_files():
         write("mm_image", f"{model}-sample", bytes([i, 0]) + sample)
@@ -177,6 +199,7 @@ def main():
     seeds_colours()
     seeds_terminal_keys()
     seeds_multimode_run()
+    seeds_single_run()
     write_dicts()
 
 

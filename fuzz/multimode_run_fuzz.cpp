@@ -14,7 +14,6 @@
 #include "editor_multimode/main.h"
 #include "fuzz/fuzz_support.h"
 #include "personality/hexdump.h"
-#include "personality/report.h"
 
 namespace {
 
@@ -46,17 +45,11 @@ void check_image(const fuzz::RunOutcome& r, const std::string& saved) {
   }
 }
 
-bool ends_with_line_end(const std::string& text) {
-  return text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0;
-}
-
 void check_report(const fuzz::RunOutcome& r, const std::string& report) {
-  const std::string first = std::string(10, ' ') + personality::MAKER_LINE + "\r\n";
   int blocks = 0;
   for (std::size_t at = 0; (at = report.find(" MODE NUMBER ", at)) != std::string::npos; ++at)
     ++blocks;
-  if (report.compare(0, first.size(), first) != 0 || !ends_with_line_end(report) ||
-      blocks != personality::kPages) {
+  if (!fuzz::report_is_whole(report) || blocks != personality::kPages) {
     fuzz::fail("%s printed a report that is not whole (%d page blocks)", r.program->name, blocks);
   }
 }
@@ -107,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  r.program->name, r.op, r.status);
     }
   }
-  if (r.hex_prg && (r.hex_prg->size() != kDumpSize || !ends_with_line_end(*r.hex_prg))) {
+  if (r.hex_prg && (r.hex_prg->size() != kDumpSize || !fuzz::ends_with_line_end(*r.hex_prg))) {
     fuzz::fail("%s wrote a HEX.PRG of %zu bytes", r.program->name, r.hex_prg->size());
   }
   return 0;

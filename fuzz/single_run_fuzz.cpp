@@ -1,0 +1,65 @@
+// Whole runs of the seven single-personality programs on the scripted back
+// end (the input's layout is run_whole's).  Besides what holds for every
+// family, a run leaves TEMP.PRG only as a whole image after a save (status
+// 0): 256 characters, and the 257th that holds the IF answer where the
+// program keeps it; a new personality's characters are hex digits, its
+// 257th "0", "1" or "2"; or as a whole report after printing (status 1).
+// No program writes HEX.PRG.
+#include <cstdint>
+#include <string>
+
+#include "editor_single/deliverables.h"
+#include "editor_single/main.h"
+#include "fuzz/fuzz_support.h"
+#include "personality/hex_image.h"
+
+namespace {
+
+using single::Deliverable;
+
+fuzz::Program program(const Deliverable& d) {
+  return {d.name, [&d](platform::Machine& pc, const std::vector<std::string>& args) {
+            single::editor_main(pc, d, args);
+          }};
+}
+
+bool is_hex_digit(char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F'); }
+
+void check_image(const fuzz::RunOutcome& r, const Deliverable& d, const std::string& saved) {
+  const std::size_t size = personality::kHexImageSize + (d.keeps_if_choice ? 1 : 0);
+  if (saved.size() != size) fuzz::fail("%s saved %zu characters", d.name, saved.size());
+  if (r.op != '2') return;
+  for (std::size_t k = 0; k < personality::kHexImageSize; ++k) {
+    if (!is_hex_digit(saved[k])) fuzz::fail("%s saved %02Xh at %zu", d.name, saved[k] & 0xFF, k);
+  }
+  if (d.keeps_if_choice && (saved[256] < '0' || saved[256] > '2')) {
+    fuzz::fail("%s saved the IF answer %02Xh", d.name, saved[256] & 0xFF);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Made at the first run: the deliverable rows live in another file, whose
+  // objects may not be made yet while this file's are.
+  static const Deliverable* const kAll[] = {&single::kHalcyonS,  &single::kTrekr,
+                                            &single::kVestasWb,  &single::kHalcyonSX,
+                                            &single::kVestas,    &single::kVestasX,
+                                            &single::kTrekr800};
+  static const fuzz::Program kPrograms[] = {program(*kAll[0]), program(*kAll[1]),
+                                            program(*kAll[2]), program(*kAll[3]),
+                                            program(*kAll[4]), program(*kAll[5]),
+                                            program(*kAll[6])};
+  const fuzz::RunOutcome r = fuzz::run_whole(kPrograms, data, size);
+  const Deliverable& d = *kAll[r.program - kPrograms];
+  if (r.temp_prg) {
+    if (r.status == 0 && r.op != '3') {
+      check_image(r, d, *r.temp_prg);
+    } else if (r.status != 1 || r.op != '3' || !fuzz::report_is_whole(*r.temp_prg)) {
+      fuzz::fail("%s wrote TEMP.PRG in a run of operation %c that ended with %d", d.name, r.op,
+                 r.status);
+    }
+  }
+  if (r.hex_prg) fuzz::fail("%s wrote HEX.PRG", d.name);
+  return 0;
+}
