@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -84,6 +85,44 @@ extern "C" void on_fault_signal(int sig) {
 
 // A signal that was ignored when the program started (as under nohup)
 // stays ignored.  One call a signal: start-up installs some fifty.
+// A stop signal from outside (kill -TSTP; Ctrl-Z is a key here) gives the
+// terminal back while the program is stopped, and the screen is drawn whole
+// when it goes on.  Curses is left out of it: it would otherwise guard every
+// draw against the signal with two system calls.  A stop that comes during
+// a draw waits for its end.
+volatile std::sig_atomic_t g_drawing = 0;
+volatile std::sig_atomic_t g_stop_pending = 0;
+volatile std::sig_atomic_t g_resumed = 0;
+
+void stop_now() {
+  const int saved_errno = errno;
+  const bool active = g_curses_active;
+  if (active) endwin();
+  struct sigaction stop {}, ours {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &ours);
+  sigset_t tstp, old;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  pthread_sigmask(SIG_UNBLOCK, &tstp, &old);
+  raise(SIGTSTP);  // stopped here until continued
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  sigaction(SIGTSTP, &ours, nullptr);
+  if (active) g_resumed = 1;
+  errno = saved_errno;
+}
+
+// Without SA_RESTART: the key read it interrupts returns, and the loop
+// around it draws the screen again.
+extern "C" void on_stop_signal(int) {
+  if (g_drawing) {
+    g_stop_pending = 1;
+  } else {
+    stop_now();
+  }
+}
+
 void install_handler(int sig, void (*handler)(int), int flags, const sigset_t& mask) {
   struct sigaction sa {};
   sa.sa_handler = handler;
@@ -102,6 +141,7 @@ void install_signal_handlers() {
     install_handler(sig, on_terminating_signal, 0, mask);
   }
   for (int sig : fault_signals()) install_handler(sig, on_fault_signal, SA_RESETHAND, mask);
+  install_handler(SIGTSTP, on_stop_signal, 0, mask);
   for (int sig : {SIGPIPE, SIGXFSZ}) std::signal(sig, SIG_IGN);
 }
 
@@ -203,6 +243,7 @@ class TerminalMachine final : public Machine {
   void start();
   bool fits();
   void draw();
+  void draw_once();
   short pair_for(short fg, short bg);
   struct Look {
     bool made = false;
@@ -354,6 +395,26 @@ void TerminalMachine::put(int index) {
 // cursor when it moved; all of them after the terminal was set up again or
 // resized, when the terminal's picture is not to be trusted.
 void TerminalMachine::draw() {
+  for (;;) {
+    struct Drawing {
+      Drawing() { g_drawing = 1; }
+      ~Drawing() { g_drawing = 0; }
+    };
+    {
+      Drawing drawing;
+      draw_once();
+    }
+    if (!g_stop_pending) return;
+    g_stop_pending = 0;
+    stop_now();
+  }
+}
+
+void TerminalMachine::draw_once() {
+  if (g_resumed) {
+    g_resumed = 0;
+    redraw_all_ = true;
+  }
   if (!started_) start();
   if (!fits()) return;
   const bool cursor_moved = cursor_row_ != shown_row_ || cursor_col_ != shown_col_;
