@@ -5,6 +5,6 @@
 namespace multimode {
 
 MmRun::MmRun(platform::Machine& machine, const Deliverable& row)
-    : pc(machine), d(row), scr(machine, row.frame), data(scr) {}
+    : pc(machine), d(row), scr(machine, row.frame), data(scr, row.codec.messages) {}
 
 }  // namespace multimode

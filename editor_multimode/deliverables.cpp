@@ -9,6 +9,24 @@ namespace {
 // 800 MHz programs use the Trekr one (8 in nibble 9), which reads as empty too.
 constexpr const personality::ChannelRecord& kVestaEmpty = personality::kRecordEmpty000F.empty;
 constexpr const personality::ChannelRecord& kTrekrEmpty = personality::kRecordEmptyTrekr.empty;
+
+// The validation messages of the five programs: 41 characters on row 24,
+// no bell and no code lists.
+constexpr personality::MessageForm kMessages{
+    {" Channel %d is Invalid                   ", "  Channel %d is Out of Band              ",
+     "  CTCSS tone on %d is Invalid            ", "  DCG Code on %d is Invalid              "},
+    screen::PROMPT_ROW,
+    0,
+    false,
+    false,
+    false,
+    false};
+
+// The table-coded programs give 98H for 118 Hz; the record encoder stores
+// it as 01H.
+constexpr personality::CtcssTable kCtcss{0x98};
+
+namespace m = personality::models;
 }  // namespace
 
 const Deliverable kVestasWb{
@@ -19,8 +37,13 @@ const Deliverable kVestasWb{
     .number_modes_zero_first = false,
     .has_global_signalling = true,
     .hexdump_beeps = 1,
-    .model = &personality::models::vestas_wb(),
-    .commit = {.clears_if_choice = false, .parks_first = true, .asks_bandsplit = false},
+    .codec = {.model = m::vestas_wb(),
+              .record = personality::kRecordEmpty000F,
+              .cct = personality::kCctComputed,
+              .bands = m::vestas_wb_bands(),
+              .ctcss = kCtcss,
+              .commit = {.clears_if_choice = false, .parks_first = true, .asks_bandsplit = false},
+              .messages = kMessages},
     .hexdump_recounts = false,
     .report_model_line = "              990 Control / Vesta S Wideband Version 5.2",
 };
@@ -33,8 +56,13 @@ const Deliverable kTrekr{
     .number_modes_zero_first = false,
     .has_global_signalling = true,
     .hexdump_beeps = 1,
-    .model = &personality::models::trekr(),
-    .commit = {.clears_if_choice = false, .parks_first = false, .asks_bandsplit = true},
+    .codec = {.model = m::trekr(),
+              .record = personality::kRecordEmptyTrekr,
+              .cct = personality::kCctComputed,
+              .bands = m::trekr_bands(),
+              .ctcss = kCtcss,
+              .commit = {.clears_if_choice = false, .parks_first = false, .asks_bandsplit = true},
+              .messages = kMessages},
     .hexdump_recounts = false,
     .report_model_line = "                  990 Control / Trekr Series Version 5.2",
 };
@@ -47,8 +75,13 @@ const Deliverable kVestas{
     .number_modes_zero_first = false,
     .has_global_signalling = true,
     .hexdump_beeps = 1,
-    .model = &personality::models::vestas(),
-    .commit = {.clears_if_choice = false, .parks_first = true, .asks_bandsplit = false},
+    .codec = {.model = m::vestas(),
+              .record = personality::kRecordEmpty000F,
+              .cct = personality::kCctVestaS,
+              .bands = m::vestas_bands(),
+              .ctcss = kCtcss,
+              .commit = {.clears_if_choice = false, .parks_first = true, .asks_bandsplit = false},
+              .messages = kMessages},
     .hexdump_recounts = false,
     .report_model_line = "                    990 Control / Vesta S Version 5.2",
 };
@@ -62,8 +95,13 @@ const Deliverable kTrekr800{
     .number_modes_zero_first = false,
     .has_global_signalling = true,
     .hexdump_beeps = 1,
-    .model = &personality::models::trekr800(),
-    .commit = {.clears_if_choice = false, .parks_first = false, .asks_bandsplit = false},
+    .codec = {.model = m::trekr800(),
+              .record = personality::kRecordEmptyTrekr800,
+              .cct = personality::kCctAsRead800,
+              .bands = m::trekr800_bands(),
+              .ctcss = kCtcss,
+              .commit = {.clears_if_choice = false, .parks_first = false, .asks_bandsplit = false},
+              .messages = kMessages},
     .hexdump_recounts = false,
     .report_model_line = "                  990 Control / Trekr Series Version 5.2",
 };
@@ -76,8 +114,13 @@ const Deliverable kVestasX{
     .number_modes_zero_first = true,
     .has_global_signalling = false,
     .hexdump_beeps = 3,
-    .model = &personality::models::vestasx(),
-    .commit = {.clears_if_choice = true, .parks_first = true, .asks_bandsplit = false},
+    .codec = {.model = m::vestasx(),
+              .record = personality::kRecordEmpty000F,
+              .cct = personality::kCctComputed,
+              .bands = m::vestasx_bands(),
+              .ctcss = kCtcss,
+              .commit = {.clears_if_choice = true, .parks_first = true, .asks_bandsplit = false},
+              .messages = kMessages},
     .hexdump_recounts = true,
     .report_model_line = "                  990 Control / Vesta SX Version 5.0",
 };

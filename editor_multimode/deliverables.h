@@ -1,9 +1,8 @@
 // One row per multi-mode deliverable: what differs between the five programs.
 #pragma once
 
+#include "personality/codec.h"
 #include "personality/mm_image.h"
-#include "personality/models/model.h"
-#include "personality/page_commit.h"
 #include "screen/screen.h"
 
 namespace multimode {
@@ -16,8 +15,7 @@ struct Deliverable {
   bool number_modes_zero_first;           // NumberModes becomes 0 when no page holds channels
   bool has_global_signalling;             // "T" opens Global Signalling Defaults first
   int hexdump_beeps;                      // bells after "X" has written HEX.PRG
-  const personality::Model* model;        // the radio model's codecs
-  personality::CommitForm commit;         // what its page commit differs in
+  personality::Codec codec;               // the radio model and the program's codec choices
   bool hexdump_recounts;                  // "X" brings NumberModes up to date first
   const char* report_model_line;         // line 2 of the printed report
 };

@@ -1,8 +1,7 @@
 // The help pop-ups of the multi-mode editors: one for the command keys and
 // one per kind of grid field.  Each is a shadowed box of fixed lines that
 // waits for any key and puts the screen back as it was.
-#include <span>
-
+#include "editor_common/popups.h"
 #include "editor_multimode/screens.h"
 
 namespace multimode {
@@ -10,11 +9,8 @@ namespace multimode {
 namespace {
 
 using HelpLine = screen::ScreenText;
-
-struct HelpBox {
-  int col_l, col_r, row_t, row_b;  // right column and bottom row exclusive
-  std::span<const HelpLine> lines;  // the first sits on the top frame line
-};
+using editor::HelpBox;
+using editor::Paint;
 
 constexpr HelpLine kFrequencyLines[] = {
     {8, 36, "- HELP -"},
@@ -56,21 +52,14 @@ constexpr HelpLine kCctSteLines[] = {
     {17, 13, "Press any key to continue"},
 };
 
-constexpr HelpBox kFrequencyHelp{8, 73, 8, 18, kFrequencyLines};
-constexpr HelpBox kKeyHelp{11, 71, 8, 19, kKeyLines};
-constexpr HelpBox kToneHelp{11, 66, 8, 17, kToneLines};
-constexpr HelpBox kCctSteHelp{11, 67, 8, 19, kCctSteLines};
+constexpr HelpBox kFrequencyHelp{{8, 73, 8, 18}, Paint::Popup, kFrequencyLines};
+constexpr HelpBox kKeyHelp{{11, 71, 8, 19}, Paint::Popup, kKeyLines};
+constexpr HelpBox kToneHelp{{11, 66, 8, 17}, Paint::Popup, kToneLines};
+constexpr HelpBox kCctSteHelp{{11, 67, 8, 19}, Paint::Popup, kCctSteLines};
 
-// Any key closes the box, Alt held alone included, and is not passed on.
-// The BIOS cursor is left where the caller had it.
+// The multi-mode help pop-ups are shadowed and use the pop-up slot.
 void show_help(MmRun& run, const HelpBox& box) {
-  screen::Screen& s = run.scr;
-  screen::scr_shadow_window(s, box.col_l, box.col_r, box.row_t, box.row_b, s.colours.popup,
-                            screen::WIN_OPEN, screen::SLOT_POPUP);
-  screen::scr_put_texts(s, box.lines);
-  (void)screen::scr_get_key(s);
-  screen::scr_shadow_window(s, box.col_l, box.col_r, box.row_t, box.row_b, s.colours.popup,
-                            screen::WIN_CLOSE, screen::SLOT_POPUP);
+  editor::help_show(run.scr, box, screen::WindowKind::Shadowed, screen::SLOT_POPUP);
 }
 
 }  // namespace

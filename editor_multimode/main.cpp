@@ -1,8 +1,8 @@
 #include "editor_multimode/main.h"
 
-#include <cstdio>
 #include <memory>
 
+#include "editor_common/flow.h"
 #include "editor_multimode/grid.h"
 #include "editor_multimode/page.h"
 #include "editor_multimode/print.h"
@@ -16,30 +16,19 @@ namespace multimode {
 
 namespace {
 
-void usage(const Deliverable& d) {
-  std::puts(personality::MAKER_LINE);
-  std::puts(d.usage_title);
-  std::puts("Copyright Orvane Radio Communications");
-  std::puts("For service contact your Orvane Radio Communications dealer");
-  std::fflush(stdout);
-}
-
 // Edits the page until its commit succeeds; only Q in the grid ends editing
 // otherwise (and the program with it).
 void edit_page(MmRun& run) {
-  run.data.grid_cursor = {personality::GRID_FIRST_ROW, COL_TX_FREQ};
   show_prompt(run, kPromptEditing);
-  do {
-    grid_edit(run);
-  } while (page_commit(run) != 0);
+  editor::edit_until_commit(
+      run.data.grid_cursor, [&run] { grid_edit(run); }, [&run] { return page_commit(run); });
   personality::img_mark_committed(run.img, run.current_page);
 }
 
 [[noreturn]] void leave(MmRun& run) {
   screen::scr_park_cursor(run.scr);
   personality::number_modes_recount(run.img, run.d.number_modes_zero_first);
-  personality::img_write_temp(run.img);
-  platform::program_exit(platform::EXIT_SAVED);
+  editor::save_temp(run.scr, personality::img_pack(run.img));
 }
 
 [[noreturn]] void main_loop(MmRun& run) {
@@ -71,26 +60,20 @@ void edit_page(MmRun& run) {
 
 void editor_main(platform::Machine& pc, const Deliverable& d,
                  const std::vector<std::string>& args) {
-  if (args.size() != 2) {
-    usage(d);
-    platform::program_exit(platform::EXIT_ERROR);
-  }
+  const editor::CommandLine line = editor::command_line(args, d.usage_title);
   auto owned = std::make_unique<MmRun>(pc, d);
   MmRun& run = *owned;
   questions_install(run);
   personality::defaults_read_colours(run.scr);
-  run.personality_path = args[0];
-  // Only the first character of the operation counts; an empty one is
-  // "any other letter".
-  const char op = args[1].empty() ? '\0' : args[1][0];
+  run.personality_path = line.path;
+  const char op = line.op;
 
   if (op != '3') {
-    screen::scr_window(run.scr, 1, 78, 4, 23, run.scr.colours.main_window, screen::WIN_OPEN,
-                       screen::SLOT_MAIN);
+    screen::scr_open(run.scr, editor::kMainWindow, run.scr.colours.main_window);
   }
   if (op == '1') {
     personality::img_read_file(run.img, run.personality_path);
-    personality::img_count_pages(run.img, *d.model);
+    personality::img_count_pages(run.img, d.codec.record);
   }
   if (op != '3') {
     grid_draw_frame(run);

@@ -1,3 +1,4 @@
+#include "editor_common/flow.h"
 #include "editor_multimode/main.h"
 #include "editor_multimode/print.h"
 #include "editor_multimode/screens.h"
@@ -28,10 +29,7 @@ MenuResult page_step(MmRun& run, int by) {
 
 }  // namespace
 
-void show_prompt(MmRun& run, const char* text) {
-  screen::scr_put_string(run.scr, screen::PROMPT_ROW, 0, text);
-  screen::scr_park_cursor(run.scr);
-}
+void show_prompt(MmRun& run, const char* text) { editor::prompt_show(run.scr, text); }
 
 MenuResult menu_select_command(MmRun& run) {
   screen::scr_put_string(run.scr, 0, 0, kCommandBar);

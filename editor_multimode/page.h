@@ -11,9 +11,6 @@ namespace multimode {
 using personality::OUTPUT_GRID;
 using personality::OUTPUT_REPORT;
 
-// The model and the CTCSS codec of the run's deliverable.
-[[nodiscard]] personality::Codec run_codec(const MmRun& run);
-
 // Shows page run.current_page in the grid (OUTPUT_GRID) or hands its report
 // lines to `report` (OUTPUT_REPORT).  May ask the radio-IF question.
 void page_decode(MmRun& run, int output, const personality::ReportSink& report = {});

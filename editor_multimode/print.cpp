@@ -2,6 +2,7 @@
 // (the HEX.PRG dump).
 #include "editor_multimode/print.h"
 
+#include "editor_common/flow.h"
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
 #include "editor_multimode/page.h"
@@ -37,18 +38,7 @@ void print_personality(MmRun& run) {
     page_decode(run, OUTPUT_REPORT, to_report);
     screen::scr_set_cursor(run.scr, 13, 24);
   }
-  // A report file that cannot be created ends the run with status 0 and
-  // nothing printed; one that fails while it is written is a failed run.
-  switch (personality::report_close(report)) {
-    case personality::OutfileResult::Written:
-      break;
-    case personality::OutfileResult::NotCreated:
-      platform::program_exit(platform::EXIT_SAVED);
-    case personality::OutfileResult::WriteFailed:
-      platform::program_exit(platform::EXIT_ERROR);
-  }
-  run.pc.print_file(personality::TEMP_FILE);
-  platform::program_exit(platform::EXIT_NOT_SAVED);
+  editor::report_close_and_print(run.pc, report);
 }
 
 bool hexdump_write(MmRun& run) {

@@ -3,6 +3,7 @@
 // mode shows at once and sets the current mode anew.
 #include <cstdint>
 
+#include "editor_common/form.h"
 #include "editor_multimode/grid.h"
 #include "editor_multimode/screens.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 using screen::KeyCode;
 
-constexpr int BOX_L = 20, BOX_R = 54, BOX_T = 8, BOX_B = 18;
+constexpr screen::Window kWindow{screen::WindowKind::Shadowed, {20, 54, 8, 18},
+                                 screen::SLOT_SCREEN};
 
 using Label = screen::ScreenText;
 constexpr Label kLabels[] = {
@@ -46,60 +48,51 @@ void opts_show_value(MmRun& run, const RadioField& f) {
   screen::scr_put_string(run.scr, f.row, f.col, set ? f.set_text : f.clear_text);
 }
 
-// Highlights the field and writes its prompt.
-void opts_enter_field(MmRun& run, const RadioField& f) {
-  screen::scr_highlight_field(run.scr, f.row, f.col, f.width, screen::HILITE_ON);
-  screen::scr_put_string(run.scr, screen::PROMPT_ROW, 0, f.prompt);
-  screen::scr_park_cursor(run.scr);
-}
-
 }  // namespace
 
 void opts_edit_radio_defaults(MmRun& run) {
   screen::Screen& s = run.scr;
-  screen::scr_shadow_window(s, BOX_L, BOX_R, BOX_T, BOX_B, s.colours.popup, screen::WIN_OPEN,
-                            screen::SLOT_SCREEN);
+  screen::scr_open(s, kWindow, s.colours.popup);
   screen::scr_put_texts(s, kLabels);
   screen::scr_park_cursor(s);
   for (const RadioField& f : kFields) opts_show_value(run, f);
-  int field = 0;
-  opts_enter_field(run, kFields[field]);
 
-  for (;;) {
-    KeyCode key = screen::key_code(screen::scr_get_key(s));
-    int next = field;
-    switch (key) {
-      case screen::KEY_TAB:
-      case screen::KEY_PGUP:
-      case screen::KEY_PGDN:
-        run.img.radio_flags ^= kFields[field].bit;
-        opts_show_value(run, kFields[field]);
-        break;
-      case screen::KEY_ENTER:
-      case screen::KEY_DOWN:
-        next = (field + 1) % kFieldCount;
-        break;
-      case screen::KEY_UP:
-        next = (field + kFieldCount - 1) % kFieldCount;
-        break;
-      case screen::KEY_ALT_HELD:
-        screen::scr_beep(s);
-        break;
-      case screen::KEY_ESC:
-        grid_draw_frame(run);
-        screen::scr_shadow_window(s, BOX_L, BOX_R, BOX_T, BOX_B, 0, screen::WIN_CLOSE,
-                                  screen::SLOT_SCREEN);
-        return;
-      default:
-        break;
-    }
-    if (next != field) {
-      const RadioField& old = kFields[field];
-      screen::scr_highlight_field(s, old.row, old.col, old.width, screen::HILITE_OFF);
-      field = next;
-      opts_enter_field(run, kFields[field]);
-    }
-  }
+  editor::form_run(s, {
+      .fields = kFieldCount,
+      .place = [](int field) {
+        const RadioField& f = kFields[field];
+        return editor::FormPlace{f.row, f.col, f.width};
+      },
+      .on_key = [&](int field, KeyCode key) {
+        switch (key) {
+          case screen::KEY_TAB:
+          case screen::KEY_PGUP:
+          case screen::KEY_PGDN:
+            run.img.radio_flags ^= kFields[field].bit;
+            opts_show_value(run, kFields[field]);
+            return editor::FormMove::Stay;
+          case screen::KEY_ENTER:
+          case screen::KEY_DOWN:
+            return editor::FormMove::Next;
+          case screen::KEY_UP:
+            return editor::FormMove::Previous;
+          case screen::KEY_ALT_HELD:
+            screen::scr_beep(s);
+            return editor::FormMove::Stay;
+          default:
+            return editor::FormMove::Stay;
+        }
+      },
+      // Each field writes its prompt when it is lit.
+      .entered = [&](int field) {
+        screen::scr_put_string(s, screen::PROMPT_ROW, 0, kFields[field].prompt);
+        screen::scr_park_cursor(s);
+      },
+      // The frame comes first, so a change of channels per mode shows (and
+      // sets the mode) as the screen closes.
+      .closing = [&] { grid_draw_frame(run); },
+  });
+  screen::scr_close(s, kWindow);
 }
 
 }  // namespace multimode

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdint>
 
+#include "editor_common/form.h"
 #include "editor_multimode/screens.h"
 
 namespace multimode {
@@ -12,7 +13,8 @@ namespace {
 
 using screen::KeyCode;
 
-constexpr int BOX_L = 5, BOX_R = 54, BOX_T = 5, BOX_B = 16;
+constexpr screen::Window kWindow{screen::WindowKind::Shadowed, {5, 54, 5, 16},
+                                 screen::SLOT_SCREEN};
 
 using personality::MC1_HOME_CHANNEL;
 using personality::MC1_INITIATE_MASK;
@@ -42,10 +44,7 @@ constexpr const char* kNoScanTypeText = "                                       
 // The fields in the order the cursor visits them, where their values stand
 // and how wide their highlight is.
 enum ScanField { FIELD_TYPE, FIELD_PRIORITY, FIELD_HOME_OR_LIST, FIELD_HOME, FIELD_OFF_HOOK };
-struct FieldPlace {
-  int row, col, width;
-};
-constexpr FieldPlace kFields[] = {
+constexpr editor::FormPlace kFields[] = {
     {7, 7, 40}, {9, 31, 2}, {11, 27, 12}, {13, 22, 2}, {13, 43, 8},
 };
 constexpr int kFieldCount = sizeof kFields / sizeof kFields[0];
@@ -167,11 +166,6 @@ constexpr ChangeFn kChange[kFieldCount] = {
     scan_change_off_hook,
 };
 
-void highlight(ScanEdit& e, int field, int op) {
-  const FieldPlace& f = kFields[field];
-  screen::scr_highlight_field(e.s(), f.row, f.col, f.width, op);
-}
-
 }  // namespace
 
 void scan_edit_options(MmRun& run) {
@@ -179,45 +173,32 @@ void scan_edit_options(MmRun& run) {
   ScanEdit e{run, run.current_mode, run.img.channels_per_mode()};
   screen::Screen& s = run.scr;
 
-  screen::scr_shadow_window(s, BOX_L, BOX_R, BOX_T, BOX_B, s.colours.popup, screen::WIN_OPEN,
-                            screen::SLOT_SCREEN);
+  screen::scr_open(s, kWindow, s.colours.popup);
   screen::scr_put_texts(s, kLabels);
   scan_show_fields(e);
   screen::scr_park_cursor(s);
-  int field = FIELD_TYPE;
-  highlight(e, field, screen::HILITE_ON);
-
-  for (;;) {
-    KeyCode key = screen::key_code(screen::scr_get_key(s));
-    int next = field;
-    switch (key) {
-      case screen::KEY_TAB:
-      case screen::KEY_ENTER:
-      case screen::KEY_DOWN:
-        next = (field + 1) % kFieldCount;
-        break;
-      case screen::KEY_UP:
-        next = (field + kFieldCount - 1) % kFieldCount;
-        break;
-      case ' ':
-      case screen::KEY_PGUP:
-      case screen::KEY_PGDN:
-        kChange[field](e, key);
-        break;
-      case screen::KEY_ESC:
-        screen::scr_shadow_window(s, BOX_L, BOX_R, BOX_T, BOX_B, 0, screen::WIN_CLOSE,
-                                  screen::SLOT_SCREEN);
-        return;
-      default:
-        break;
-    }
-    if (next != field) {
-      highlight(e, field, screen::HILITE_OFF);
-      highlight(e, next, screen::HILITE_ON);
-      field = next;
-    }
-    screen::scr_park_cursor(s);
-  }
+  editor::form_run(s, {
+      .fields = kFieldCount,
+      .place = [](int field) { return kFields[field]; },
+      .on_key = [&](int field, KeyCode key) {
+        switch (key) {
+          case screen::KEY_TAB:
+          case screen::KEY_ENTER:
+          case screen::KEY_DOWN:
+            return editor::FormMove::Next;
+          case screen::KEY_UP:
+            return editor::FormMove::Previous;
+          case ' ':
+          case screen::KEY_PGUP:
+          case screen::KEY_PGDN:
+            kChange[field](e, key);
+            return editor::FormMove::Stay;
+          default:
+            return editor::FormMove::Stay;
+        }
+      },
+  });
+  screen::scr_close(s, kWindow);
 }
 
 }  // namespace multimode

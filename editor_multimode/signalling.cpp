@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "editor_common/form.h"
 #include "editor_multimode/screens.h"
 #include "editor_multimode/signalling.h"
 
@@ -91,17 +92,15 @@ const GlobalField kGlobalFields[] = {
 };
 constexpr int kGlobalCount = static_cast<int>(std::size(kGlobalFields));
 
+constexpr Window kGlobalWindow{WindowKind::Shadowed, {20, 54, 8, 22}, SLOT_SCREEN};
+constexpr Window kModeWindow{WindowKind::Shadowed, {20, 70, 8, 14}, SLOT_SCREEN};
+
 void sig_draw_global_defaults(MmRun& run) {
   Screen& s = run.scr;
-  scr_shadow_window(s, 20, 54, 8, 22, s.colours.popup, WIN_OPEN, SLOT_SCREEN);
+  scr_open(s, kGlobalWindow, s.colours.popup);
   scr_put_string(s, 8, 23, " Global Signalling Defaults ");
   for (const GlobalField& f : kGlobalFields) scr_put_string(s, f.row, 22, f.label);
   scr_park_cursor(s);
-}
-
-void highlight_global(MmRun& run, int field, int op) {
-  const GlobalField& f = kGlobalFields[field];
-  scr_highlight_field(run.scr, f.row, f.col, f.width, op);
 }
 
 // Mode Signalling Options: the texts of the signalling type (bits 4-5) and
@@ -133,7 +132,7 @@ constexpr std::array<int, 2> kModeFieldWidth = {13, 22};
 
 void sig_draw_mode_options(MmRun& run) {
   Screen& s = run.scr;
-  scr_shadow_window(s, 20, 70, 8, 14, s.colours.popup, WIN_OPEN, SLOT_SCREEN);
+  scr_open(s, kModeWindow, s.colours.popup);
   scr_put_string(s, 8, 32, " Mode Signalling Options ");
   scr_put_string(s, 10, 22, "Mode Signalling Type :                         ");
   scr_put_string(s, 12, 22, "Initiate Tone / Code By                        ");
@@ -155,41 +154,33 @@ void sig_edit_global_defaults(MmRun& run) {
   scr_park_cursor(s);
   sig_draw_global_defaults(run);
   for (const GlobalField& f : kGlobalFields) scr_print_at(run.scr, f.row, f.col, f.shown(run.img, false));
-  int field = 0;
-  highlight_global(run, field, HILITE_ON);
-  scr_park_cursor(s);
-  for (bool done = false; !done;) {
-    switch (key_code(scr_get_key(s))) {
-      case KEY_DOWN:
-        highlight_global(run, field, HILITE_OFF);
-        field = (field + 1) % kGlobalCount;
-        highlight_global(run, field, HILITE_ON);
-        break;
-      case KEY_UP:
-        highlight_global(run, field, HILITE_OFF);
-        field = (field + kGlobalCount - 1) % kGlobalCount;
-        highlight_global(run, field, HILITE_ON);
-        break;
-      case KEY_ENTER: {
+  editor::form_run(s, {
+      .fields = kGlobalCount,
+      .place = [](int field) {
         const GlobalField& f = kGlobalFields[field];
-        f.store(run.img, sig_read_entry(run, f.row, f.col, f.entry_length));
-        scr_print_at(run.scr, f.row, f.col, f.shown(run.img, true));
-        break;
-      }
-      case KEY_ESC:
-        done = true;
-        break;
-      default:
-        break;
-    }
-    scr_park_cursor(s);
-  }
-  scr_shadow_window(s, 20, 54, 8, 22, s.colours.popup, WIN_CLOSE, SLOT_SCREEN);
+        return editor::FormPlace{f.row, f.col, f.width};
+      },
+      .on_key = [&](int field, KeyCode key) {
+        switch (key) {
+          case KEY_DOWN: return editor::FormMove::Next;
+          case KEY_UP: return editor::FormMove::Previous;
+          case KEY_ENTER: {
+            const GlobalField& f = kGlobalFields[field];
+            f.store(run.img, sig_read_entry(run, f.row, f.col, f.entry_length));
+            scr_print_at(run.scr, f.row, f.col, f.shown(run.img, true));
+            return editor::FormMove::Stay;
+          }
+          default: return editor::FormMove::Stay;
+        }
+      },
+  });
+  scr_close(s, kGlobalWindow);
 }
 
 bool sig_confirm_erase(MmRun& run) {
+  constexpr Window kWarning{WindowKind::Shadowed, {15, 62, 8, 17}, SLOT_POPUP};
   Screen& s = run.scr;
-  scr_shadow_window(s, 15, 62, 8, 17, ATTR_ALERT, WIN_OPEN, SLOT_POPUP);
+  scr_open(s, kWarning, ATTR_ALERT);
   scr_beep(s);
   scr_put_string(s, 8, 34, " WARNING ");
   scr_put_string(s, 10, 17, "  ALL TONE OR DATAID PROGRAMMING IN THIS  ");
@@ -197,7 +188,7 @@ bool sig_confirm_erase(MmRun& run) {
   scr_put_string(s, 15, 17, "PRESS Y to Continue, any other key Aborts ");
   scr_park_cursor(s);
   KeyCode key = key_code(scr_get_key(s));
-  scr_shadow_window(s, 15, 62, 8, 17, ATTR_ALERT, WIN_CLOSE, SLOT_POPUP);
+  scr_close(s, kWarning);
   return key == 'Y' || key == 'y';
 }
 
@@ -225,45 +216,41 @@ void sig_edit_mode_options(MmRun& run) {
     if (o.bits == (mode_byte & kOptionMask)) scr_print_at(run.scr, kOptionRow, kValueCol, o.text);
   }
 
-  int field = 0;  // 0 the type, 1 the option
-  scr_highlight_field(s, kModeFieldRow[field], kValueCol, kModeFieldWidth[field], HILITE_ON);
-  scr_park_cursor(s);
-  for (bool done = false; !done;) {
-    switch (key_code(scr_get_key(s))) {
-      case KEY_UP:
-      case KEY_DOWN:
-        scr_highlight_field(s, kModeFieldRow[field], kValueCol, kModeFieldWidth[field], HILITE_OFF);
-        field = 1 - field;
-        scr_highlight_field(s, kModeFieldRow[field], kValueCol, kModeFieldWidth[field], HILITE_ON);
-        break;
-      case KEY_TAB:
-      case KEY_PGUP:
-      case KEY_PGDN:
-        if (field == 0) {
-          if (!sig_confirm_erase(run)) break;
-          type = (type + 1) % static_cast<int>(kTypeTexts.size());
-          mode_byte &= static_cast<std::uint8_t>(~kTypeMask);
-          sig_clear_mode_tones(run);
-          mode_byte |= static_cast<std::uint8_t>(type << kTypeShift);
-          show_type(run, type);
-        } else {
-          position = (position + 1) % static_cast<int>(kOptions.size());
-          mode_byte &= static_cast<std::uint8_t>(~kOptionMask);
-          // A mode with a home channel cannot start its tone by push button.
-          int shown = (position == kPushButton && (mode_byte & kHomeChannelBit)) ? 0 : position;
-          mode_byte |= kOptions[shown].bits;
-          scr_print_at(run.scr, kOptionRow, kValueCol, kOptions[shown].text);
+  // Two fields, the type and the option: Up and Down switch between them.
+  editor::form_run(s, {
+      .fields = 2,
+      .place = [](int field) {
+        return editor::FormPlace{kModeFieldRow[field], kValueCol, kModeFieldWidth[field]};
+      },
+      .on_key = [&](int field, KeyCode key) {
+        switch (key) {
+          case KEY_UP: return editor::FormMove::Previous;
+          case KEY_DOWN: return editor::FormMove::Next;
+          case KEY_TAB:
+          case KEY_PGUP:
+          case KEY_PGDN:
+            if (field == 0) {
+              if (!sig_confirm_erase(run)) break;
+              type = (type + 1) % static_cast<int>(kTypeTexts.size());
+              mode_byte &= static_cast<std::uint8_t>(~kTypeMask);
+              sig_clear_mode_tones(run);
+              mode_byte |= static_cast<std::uint8_t>(type << kTypeShift);
+              show_type(run, type);
+            } else {
+              position = (position + 1) % static_cast<int>(kOptions.size());
+              mode_byte &= static_cast<std::uint8_t>(~kOptionMask);
+              // A mode with a home channel cannot start its tone by push button.
+              int shown = (position == kPushButton && (mode_byte & kHomeChannelBit)) ? 0 : position;
+              mode_byte |= kOptions[shown].bits;
+              scr_print_at(run.scr, kOptionRow, kValueCol, kOptions[shown].text);
+            }
+            break;
+          default: break;
         }
-        break;
-      case KEY_ESC:
-        done = true;
-        break;
-      default:
-        break;
-    }
-    scr_park_cursor(s);
-  }
-  scr_shadow_window(s, 20, 70, 8, 14, s.colours.popup, WIN_CLOSE, SLOT_SCREEN);
+        return editor::FormMove::Stay;
+      },
+  });
+  scr_close(s, kModeWindow);
 
   switch ((mode_byte & kTypeMask) >> kTypeShift) {
     case 1: sig_edit_tone9099(run); break;

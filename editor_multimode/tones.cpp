@@ -7,6 +7,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "editor_common/form.h"
 #include "editor_multimode/signalling.h"
 #include "personality/tone9099.h"
 
@@ -168,8 +169,10 @@ std::string tone_text(const MmRun& run, int channel, int tone) {
                                                             run.img.tone_data[at + 1])));
 }
 
+constexpr Window kToneWindow{WindowKind::Shadowed, {20, 71, 8, 12}, SLOT_SCREEN};
+
 void sig_draw_tone9099(MmRun& run) {
-  scr_shadow_window(run.scr, 20, 71, 8, 12, run.scr.colours.popup, WIN_OPEN, SLOT_SCREEN);
+  scr_open(run.scr, kToneWindow, run.scr.colours.popup);
   scr_put_string(run.scr, 8, 34, " Type 90 / 99 Tones ");
   scr_put_string(run.scr, 10, 22, "Channel     Tone 1        Hz  Tone 2        Hz ");
   scr_park_cursor(run.scr);
@@ -190,48 +193,44 @@ void sig_edit_tone9099(MmRun& run) {
   sig_draw_tone9099(run);
   const int last = sig_channels_per_mode(run);
   int channel = 1;
-  int field = 0;  // 0 tone 1, 1 tone 2
   show_tone_channel(run, channel);
   scr_park_cursor(s);
-  scr_highlight_field(s, kToneRow, kToneCol[field], kToneWidth, HILITE_ON);
-  scr_park_cursor(s);
-  for (bool done = false; !done;) {
-    switch (key_code(scr_get_key(s))) {
-      case KEY_UP:
-      case KEY_PGUP:
-        channel = channel == last ? 1 : channel + 1;
-        show_tone_channel(run, channel);
-        break;
-      case KEY_DOWN:
-      case KEY_PGDN:
-        channel = channel == 1 ? last : channel - 1;
-        show_tone_channel(run, channel);
-        break;
-      case KEY_TAB:
-      case KEY_LEFT:
-      case KEY_RIGHT:
-        scr_highlight_field(s, kToneRow, kToneCol[field], kToneWidth, HILITE_OFF);
-        field = 1 - field;
-        scr_highlight_field(s, kToneRow, kToneCol[field], kToneWidth, HILITE_ON);
-        break;
-      case KEY_ENTER: {
-        std::string entry = sig_read_entry(run, kToneRow, kToneCol[field], kToneEntryLength);
-        unsigned code = sig_entry_tone_code(entry);
-        int at = sig_tone_index(run, channel, field + 1);
-        run.img.tone_data[at] = static_cast<std::uint8_t>(code & 0xFF);
-        run.img.tone_data[at + 1] = static_cast<std::uint8_t>(code >> 8);
-        scr_print_at(run.scr, kToneRow, kToneCol[field], tone_text(run, channel, field + 1));
-        break;
-      }
-      case KEY_ESC:
-        done = true;
-        break;
-      default:
-        break;
-    }
-    scr_park_cursor(s);
-  }
-  scr_shadow_window(s, 20, 71, 8, 12, s.colours.popup, WIN_CLOSE, SLOT_SCREEN);
+  // Two fields, tone 1 and tone 2: Tab, Left and Right switch between them.
+  editor::form_run(s, {
+      .fields = 2,
+      .place = [](int field) { return editor::FormPlace{kToneRow, kToneCol[field], kToneWidth}; },
+      .on_key = [&](int field, KeyCode key) {
+        switch (key) {
+          case KEY_UP:
+          case KEY_PGUP:
+            channel = channel == last ? 1 : channel + 1;
+            show_tone_channel(run, channel);
+            break;
+          case KEY_DOWN:
+          case KEY_PGDN:
+            channel = channel == 1 ? last : channel - 1;
+            show_tone_channel(run, channel);
+            break;
+          case KEY_TAB:
+          case KEY_LEFT:
+          case KEY_RIGHT:
+            return editor::FormMove::Next;
+          case KEY_ENTER: {
+            std::string entry = sig_read_entry(run, kToneRow, kToneCol[field], kToneEntryLength);
+            unsigned code = sig_entry_tone_code(entry);
+            int at = sig_tone_index(run, channel, field + 1);
+            run.img.tone_data[at] = static_cast<std::uint8_t>(code & 0xFF);
+            run.img.tone_data[at + 1] = static_cast<std::uint8_t>(code >> 8);
+            scr_print_at(run.scr, kToneRow, kToneCol[field], tone_text(run, channel, field + 1));
+            break;
+          }
+          default:
+            break;
+        }
+        return editor::FormMove::Stay;
+      },
+  });
+  scr_close(s, kToneWindow);
 }
 
 // ---------------------------------------------------------------------------
@@ -281,7 +280,6 @@ struct DataIdScreen {
   std::uint8_t* block;
   std::uint32_t map = 0;
   int channel = 1;
-  int field = 0;  // 0-10; 10 is the Enabled cell
 
   int value_of(const DataIdFieldRow& f) const {
     return f.message < 0 ? block[f.byte] : dataid_read_field(block + f.message, f.field);
@@ -297,26 +295,12 @@ struct DataIdScreen {
     scr_print_at(run.scr, kChannelRow, kEnabledCol, (map >> (channel - 1)) & 1 ? "Yes" : " No");
   }
 
-  void highlight(int op) {
-    if (field == kEntryFields) {
-      scr_highlight_field(run.scr, kChannelRow, kEnabledCol, kEnabledWidth, op);
-    } else {
-      const DataIdFieldRow& f = kDataIdFields[field];
-      scr_highlight_field(run.scr, f.row, f.col, f.width, op);
-    }
-  }
-
-  void move_to(int next) {
-    highlight(HILITE_OFF);
-    field = next;
-    highlight(HILITE_ON);
-  }
-
   void write_map() {
     for (int k = 0; k < 4; ++k) block[kPttChannelMap + k] = static_cast<std::uint8_t>(map >> (8 * k));
   }
 
-  void enter() {
+  // Fields 0-9 take an entry; field 10, the Enabled cell, takes none.
+  void enter(int field) {
     if (field == kEntryFields) return;
     const DataIdFieldRow& f = kDataIdFields[field];
     long t = sig_entry_integer(sig_read_entry(run, f.row, f.col, f.entry_length));
@@ -330,9 +314,17 @@ struct DataIdScreen {
   }
 };
 
+constexpr Window kDataIdWindow{WindowKind::Shadowed, {15, 58, 8, 22}, SLOT_SCREEN};
+
+editor::FormPlace dataid_place(int field) {
+  if (field == kEntryFields) return {kChannelRow, kEnabledCol, kEnabledWidth};
+  const DataIdFieldRow& f = kDataIdFields[field];
+  return {f.row, f.col, f.width};
+}
+
 void sig_draw_dataid(MmRun& run) {
   Screen& s = run.scr;
-  scr_shadow_window(s, 15, 58, 8, 22, s.colours.popup, WIN_OPEN, SLOT_SCREEN);
+  scr_open(s, kDataIdWindow, s.colours.popup);
   scr_put_string(s, 8, 25, " DATAID Signalling Codes ");
   scr_put_string(s, 10, 17, "      Emergency Message Parameters     ");
   scr_put_string(s, 12, 17, " ID       Tag    Status     Message    ");
@@ -354,43 +346,41 @@ void sig_edit_dataid(MmRun& run) {
   for (int i = 0; i < kEntryFields; ++i) d.show_field(i);
   d.show_channel();
   scr_park_cursor(s);
-  d.highlight(HILITE_ON);
-  scr_park_cursor(s);
-  for (bool done = false; !done;) {
-    switch (key_code(scr_get_key(s))) {
-      case KEY_RIGHT:
-      case KEY_DOWN:
-        d.move_to((d.field + 1) % kFieldCount);
-        break;
-      case KEY_LEFT:
-      case KEY_UP:
-        d.move_to((d.field + kFieldCount - 1) % kFieldCount);
-        break;
-      case KEY_PGUP:
-        d.channel = d.channel == last ? 1 : d.channel + 1;
-        d.show_channel();
-        break;
-      case KEY_PGDN:
-        d.channel = d.channel == 1 ? last : d.channel - 1;
-        d.show_channel();
-        break;
-      case KEY_TAB:
-        d.map ^= std::uint32_t{1} << (d.channel - 1);
-        scr_print_at(run.scr, kChannelRow, kEnabledCol, (d.map >> (d.channel - 1)) & 1 ? "Yes" : " No");
-        d.write_map();
-        break;
-      case KEY_ENTER:
-        d.enter();
-        break;
-      case KEY_ESC:
-        done = true;
-        break;
-      default:
-        break;
-    }
-    scr_park_cursor(s);
-  }
-  scr_shadow_window(s, 15, 58, 8, 22, s.colours.popup, WIN_CLOSE, SLOT_SCREEN);
+  editor::form_run(s, {
+      .fields = kFieldCount,
+      .place = dataid_place,
+      .on_key = [&](int field, KeyCode key) {
+        switch (key) {
+          case KEY_RIGHT:
+          case KEY_DOWN:
+            return editor::FormMove::Next;
+          case KEY_LEFT:
+          case KEY_UP:
+            return editor::FormMove::Previous;
+          case KEY_PGUP:
+            d.channel = d.channel == last ? 1 : d.channel + 1;
+            d.show_channel();
+            break;
+          case KEY_PGDN:
+            d.channel = d.channel == 1 ? last : d.channel - 1;
+            d.show_channel();
+            break;
+          case KEY_TAB:
+            d.map ^= std::uint32_t{1} << (d.channel - 1);
+            scr_print_at(run.scr, kChannelRow, kEnabledCol,
+                         (d.map >> (d.channel - 1)) & 1 ? "Yes" : " No");
+            d.write_map();
+            break;
+          case KEY_ENTER:
+            d.enter(field);
+            break;
+          default:
+            break;
+        }
+        return editor::FormMove::Stay;
+      },
+  });
+  scr_close(s, kDataIdWindow);
 }
 
 }  // namespace multimode

@@ -30,9 +30,8 @@ RangeCode freq_range_code(const DataContext& ctx, const RangeForm& form, FreqVal
   return range;
 }
 
-BandClass freq_band_class(DataContext& ctx, const Model& model, FreqValue f, RangeCode& range) {
+BandClass freq_band_class(DataContext& ctx, const BandForm& form, FreqValue f, RangeCode& range) {
   if (f == 0) return BAND_EMPTY;
-  const BandForm& form = *model.band_form;
   if (form.if_question_low != 0 && f >= form.if_question_low && f <= form.if_question_high &&
       ctx.hooks.ask_radio_if)
     ctx.hooks.ask_radio_if();
@@ -41,8 +40,8 @@ BandClass freq_band_class(DataContext& ctx, const Model& model, FreqValue f, Ran
   return b ? b->cls : form.outside;
 }
 
-bool freq_in_model_band(const Model& model, FreqValue f) {
-  return band_holding(*model.band_form, f) != nullptr;
+bool freq_in_model_band(const BandForm& form, FreqValue f) {
+  return band_holding(form, f) != nullptr;
 }
 
 }  // namespace personality

@@ -8,19 +8,19 @@
 
 namespace personality {
 
-// The class of f in the model's numbering: BAND_EMPTY for 0, the band that
-// holds f, or the model's class for anything else (BAND_INVALID, or 1 in the
-// Vesta SX).  For a non-empty f of a model with a range classifier it writes
+// The class of f in the classifier's numbering: BAND_EMPTY for 0, the band
+// that holds f, or the form's class for anything else (BAND_INVALID, or 1 in
+// the Vesta SX).  For a non-empty f of a model with a range classifier it writes
 // the RangeCode through `range`; otherwise `range` is left as it was.  In the
 // radio-IF question band it asks that question first (ctx.hooks.ask_radio_if),
 // which may end the program.
-[[nodiscard]] BandClass freq_band_class(DataContext& ctx, const Model& model, FreqValue f,
+[[nodiscard]] BandClass freq_band_class(DataContext& ctx, const BandForm& form, FreqValue f,
                                         RangeCode& range);
 
 // Whether f lies in one of the bands the radio has.  A Vesta SX frequency
 // outside 136-174 MHz and the UHF band is VHF-class but would read back as
 // another frequency.
-[[nodiscard]] bool freq_in_model_band(const Model& model, FreqValue f);
+[[nodiscard]] bool freq_in_model_band(const BandForm& form, FreqValue f);
 
 // The RangeCode of a non-empty f under the answers held in ctx.
 [[nodiscard]] RangeCode freq_range_code(const DataContext& ctx, const RangeForm& form,

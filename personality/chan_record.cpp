@@ -31,14 +31,15 @@ constexpr StepEntry kNoStep{0, 0, 0, 0, false};
 
 }  // namespace
 
-ChannelRecord chan_encode_record(const Model& model, const ChannelFields& ch) {
-  if (ch.rx_word == 0) return model.record->empty;
+ChannelRecord chan_encode_record(const Codec& codec, const ChannelFields& ch) {
+  const Model& model = codec.model;
+  if (ch.rx_word == 0) return codec.record.empty;
 
   // A model of one band takes no band argument.
   const BandRow* band = model.bands.size() == 1 ? &model.bands[0] : model.band(ch.band);
   assert(band && "the commit passes one of the model's bands");
   const StepEntry& step = band ? step_of(*band, ch.step_flags) : kNoStep;
-  const std::uint8_t cct = nib(ch.cct_code & model.cct->record_mask);
+  const std::uint8_t cct = nib(ch.cct_code & codec.cct.record_mask);
 
   ChannelRecord rec{};
   put_record_word(rec, RX_WORD_NIBBLE, ch.rx_word);
@@ -77,7 +78,7 @@ ChannelRecord chan_encode_record(const Model& model, const ChannelFields& ch) {
   put_tone(rec, 6, rx_code);
   put_tone(rec, 14, tx_code);
 
-  if (ch.tx_word == 0) std::copy(model.record->no_tx.begin(), model.record->no_tx.end(), &rec[10]);
+  if (ch.tx_word == 0) std::copy(codec.record.no_tx.begin(), codec.record.no_tx.end(), &rec[10]);
   return rec;
 }
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "personality/codec.h"
 #include "personality/freq.h"
 #include "personality/mm_image.h"
-#include "personality/models/model.h"
 
 namespace personality {
 
@@ -62,8 +62,9 @@ struct ChannelFields {
   std::uint16_t flag_nibble = 0;   // Vesta S: 8 Rx DCG + 4 Tx DCG + 2 STE off
 };
 
-// Packs one channel into the 16 nibbles of its record.
-[[nodiscard]] ChannelRecord chan_encode_record(const Model& model, const ChannelFields& ch);
+// Packs one channel into the 16 nibbles of its record, with the model's
+// layout and the codec row's empty marks and CCT form.
+[[nodiscard]] ChannelRecord chan_encode_record(const Codec& codec, const ChannelFields& ch);
 
 // Places a record where screen channel `channel` (1-16) of `page` lives.
 void chan_store_record(PersonalityImage& img, int page, int channel, const ChannelRecord& rec);

@@ -1,6 +1,9 @@
 #include "personality/colours.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/exit.h"
 
@@ -14,7 +17,10 @@ void defaults_read_colours(screen::Screen& s) {
     default: break;
   }
   std::FILE* f = std::fopen("PRG2.DEF", "rb");
-  if (!f) platform::program_exit(platform::EXIT_SAVED);
+  // The front-end reads this end as a normal one; say why on the way out.
+  if (!f)
+    platform::program_exit(platform::EXIT_SAVED,
+                           std::string("PRG2.DEF could not be opened: ") + std::strerror(errno));
   unsigned char bytes[9] = {};
   std::size_t got = std::fread(bytes, 1, sizeof bytes, f);
   std::fclose(f);

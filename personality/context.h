@@ -1,34 +1,33 @@
 // What the data layer needs of a run: the screen it reads the grid from and
-// prints its messages on, the grid cursor its messages move, the answers of
-// the IF and bandsplit questions, and the hooks through which it calls up
-// into the editor family (questions, valid-code lists).
+// prints its messages on, the form of those messages, the grid cursor they
+// move, the answers of the IF and bandsplit questions, and the hooks through
+// which it calls up into the editor family (questions, valid-code lists).
 #pragma once
 
 #include <functional>
 
+#include "personality/grid_layout.h"
 #include "screen/screen.h"
 
 namespace personality {
 
-constexpr int GRID_FIRST_ROW = 6;
-constexpr int GRID_LAST_ROW = 21;
-
-// First screen column of each field of a grid row.
-constexpr int COL_TX_FREQ = 8;
-constexpr int COL_RX_FREQ = 22;
-constexpr int COL_TX_TONE = 36;
-constexpr int COL_RX_TONE = 49;
-constexpr int COL_CCT = 62;
-constexpr int COL_STE = 70;
-
 struct GridCursor {
   int row = GRID_FIRST_ROW;
-  int col = 8;
+  int col = COL_TX_FREQ;
 };
 
-// The deliverable families whose validation messages differ in text, width,
-// bell and valid-code lists.
-enum class MessageFamily { MultiMode, HalcyonS, RowLayout, HalcyonSX };
+// How one deliverable shows the four validation messages: its texts (each
+// with one %d, padded to the deliverable's width), where they go, whether a
+// bell comes first and whether a tone message opens the list of valid codes,
+// with the cursor parked first or left behind the text.
+struct MessageForm {
+  const char* text[4];  // channel invalid, out of band, CTCSS invalid, DCG invalid
+  int row, col;
+  bool bell_first;
+  bool lists;
+  bool park_before_ctcss_list;
+  bool park_before_dcg_list;
+};
 
 struct Hooks {
   // The radio-IF question: returns at once while if_choice is set, else asks
@@ -43,14 +42,18 @@ struct Hooks {
 };
 
 struct DataContext {
-  explicit DataContext(screen::Screen& screen, MessageFamily f = MessageFamily::MultiMode)
-      : scr(screen), family(f) {}
+  DataContext(screen::Screen& screen, const MessageForm& message_form)
+      : scr(screen), messages(message_form) {}
 
   screen::Screen& scr;
-  MessageFamily family;
+  const MessageForm& messages;
   GridCursor grid_cursor;
   int if_choice = 0;         // radio_if_choice: 0 until answered
   int bandsplit_choice = 0;  // 0 until answered; never saved
+  // The carrier-control time of the Halcyon editors, 0-7 ((code + 1) x 30 s):
+  // held apart from the image while the program runs, merged into it before
+  // saving.
+  int cct_time_code = 0;
   Hooks hooks;
 };
 

@@ -9,16 +9,6 @@
 namespace personality {
 namespace {
 
-constexpr CtcssForm kForms[] = {
-    {"edit990-vestas-wb", ToneMethod::Computed, 0},  {"edit990-trekr", ToneMethod::Computed, 0},
-    {"edit990-vestas", ToneMethod::Table, 0x98},     {"edit990-trekr800", ToneMethod::Computed, 0},
-    {"edit990-vestasx", ToneMethod::Computed, 0},    {"edit-halcyon-s", ToneMethod::Table, 0x98},
-    {"edit-trekr", ToneMethod::Computed, 0},         {"edit-vestas-wb", ToneMethod::Computed, 0},
-    {"edit-halcyon-sx", ToneMethod::Table, 0x98},    {"edit-vestas", ToneMethod::Table, 0x01},
-    {"edit-vestasx", ToneMethod::Computed, 0},       {"edit-trekr800", ToneMethod::Computed, 0},
-    {"edit-halcyon-sx128", ToneMethod::Table, 0x98},
-};
-
 constexpr ToneValue kMinTone = 670;
 constexpr ToneValue kMaxTone = 2300;
 
@@ -53,12 +43,6 @@ constexpr std::uint16_t swap_nibbles(int position) {
 }
 
 }  // namespace
-
-const CtcssForm* ctcss_form(std::string_view deliverable) {
-  for (const CtcssForm& f : kForms)
-    if (deliverable == f.deliverable) return &f;
-  return nullptr;
-}
 
 CtcssCode ctcss_encode(DataContext& ctx, int kind, ToneValue tone, int channel, int column,
                        std::uint16_t& half) {
@@ -110,7 +94,7 @@ ToneValue ctcss_list_tone(int position) {
   return position >= 1 && position <= kCtcssListSize ? kList[position - 1] : 0;
 }
 
-CtcssTableCode ctcss_encode(DataContext& ctx, const CtcssForm& form, std::uint16_t tone_hz,
+CtcssTableCode ctcss_encode(DataContext& ctx, const CtcssTable& table, std::uint16_t tone_hz,
                             int channel, int column) {
   if (tone_hz == 0) return 0;
   const auto* it = std::find_if(std::begin(kList), std::end(kList),
@@ -120,12 +104,8 @@ CtcssTableCode ctcss_encode(DataContext& ctx, const CtcssForm& form, std::uint16
     return CODEC_ERROR;
   }
   const int position = static_cast<int>(it - std::begin(kList)) + 1;
-  if (position == kPosition118) return form.code_118;
+  if (position == kPosition118) return table.code_118;
   return swap_nibbles(position);
-}
-
-ToneValue ctcss_decode(const CtcssForm&, int position) {
-  return ctcss_list_tone(position);
 }
 
 }  // namespace personality

@@ -3,25 +3,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
+#include "personality/codec.h"
 #include "personality/context.h"
 #include "personality/freq.h"
-#include "personality/models/model.h"
 
 namespace personality {
 
 constexpr int CTCSS_TRANSMIT = 2;  // kind of a transmit tone; others are receive
 constexpr std::uint16_t CTCSS_HALF_STEP = 4;
-
-// The CTCSS codec of one deliverable.
-struct CtcssForm {
-  const char* deliverable;
-  ToneMethod method;
-  std::uint8_t code_118;  // table code the encoder gives for 118 Hz
-};
-// The form of the named deliverable, or nullptr for an unknown name.
-const CtcssForm* ctcss_form(std::string_view deliverable);
 
 // Computed encoder: tone 67.0-230.0 Hz (670-2300).  Writes the half-step flag
 // (0 or CTCSS_HALF_STEP, transmit only) on every call.  A refused tone shows
@@ -33,13 +23,12 @@ const CtcssForm* ctcss_form(std::string_view deliverable);
 
 // Table encoder: tone in whole hertz, 0 gives 0; a value off the list shows
 // msg_ctcss_invalid (channel, column) and gives CODEC_ERROR.
-[[nodiscard]] CtcssTableCode ctcss_encode(DataContext& ctx, const CtcssForm& form,
+[[nodiscard]] CtcssTableCode ctcss_encode(DataContext& ctx, const CtcssTable& table,
                                           std::uint16_t tone_hz, int channel, int column);
-// Table decoder: list position 1-33; 0 and positions off the list give 0.
-[[nodiscard]] ToneValue ctcss_decode(const CtcssForm& form, int position);
 
-// The number of tones in the list and the tone at a position (1-33).
+// The number of tones in the list, and the table decoder: the tone at a
+// list position 1-33; 0 and positions off the list give 0.
 constexpr int kCtcssListSize = 33;
-ToneValue ctcss_list_tone(int position);
+[[nodiscard]] ToneValue ctcss_list_tone(int position);
 
 }  // namespace personality

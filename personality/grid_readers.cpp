@@ -14,16 +14,16 @@ namespace {
 constexpr std::uint16_t kCellY = 3;   // "Y", "y", "3"
 constexpr std::uint16_t kCellD = 13;  // "D", "d": a DCG code in the tenths cell
 
-constexpr int kTxFreqCells[] = {8, 9, 10, 12, 13, 14, 15};
-constexpr int kRxFreqCells[] = {22, 23, 24, 26, 27, 28, 29};
+constexpr FieldCells kTxFreqCells = field_cells(kGridFields[FIELD_TX_FREQ]);
+constexpr FieldCells kRxFreqCells = field_cells(kGridFields[FIELD_RX_FREQ]);
 constexpr FreqValue kFreqWeights[] = {10'000'000, 1'000'000, 100'000, 10'000, 1'000, 100, 10};
+static_assert(kTxFreqCells.count == 7 && kRxFreqCells.count == 7);
 
-struct ToneCells {
-  int first;   // three digit cells from here
-  int tenths;  // the tenths cell, past the fixed point
-};
-constexpr ToneCells kTxToneCells{36, 40};
-constexpr ToneCells kRxToneCells{49, 53};
+// A tone field: three digit cells, then the tenths cell past the point.
+constexpr FieldCells kTxToneCells = field_cells(kGridFields[FIELD_TX_TONE]);
+constexpr FieldCells kRxToneCells = field_cells(kGridFields[FIELD_RX_TONE]);
+constexpr int kToneDigits = 3;
+static_assert(kTxToneCells.count == kToneDigits + 1 && kRxToneCells.count == kToneDigits + 1);
 
 StepFlags step_flags_of(FreqValue f) {
   StepFlags flags = 0;
@@ -33,10 +33,10 @@ StepFlags step_flags_of(FreqValue f) {
   return flags;
 }
 
-int read_freq(DataContext& ctx, const Codec& c, const int (&cells)[7], FreqValue& freq,
+int read_freq(DataContext& ctx, const Codec& c, const FieldCells& cells, FreqValue& freq,
               StepFlags& flags, int row) {
   FreqValue f = 0;
-  for (int i = 0; i < 7; ++i) f += grid_read_cell(ctx, row, cells[i]) * kFreqWeights[i];
+  for (int i = 0; i < cells.count; ++i) f += grid_read_cell(ctx, row, cells.col[i]) * kFreqWeights[i];
   freq = f;
   if (f == 0) return 0;
   bool fits;
@@ -47,27 +47,29 @@ int read_freq(DataContext& ctx, const Codec& c, const int (&cells)[7], FreqValue
     fits = flags != 0;
   }
   if (fits) return 0;
-  msg_channel_invalid(ctx, row, cells[0]);
+  msg_channel_invalid(ctx, row, cells.col[0]);
   return 1;
 }
 
 // The three digit cells as hundreds, tens and units of whatever they hold.
-std::uint16_t tone_digits(DataContext& ctx, const ToneCells& cells, int row) {
+std::uint16_t tone_digits(DataContext& ctx, const FieldCells& cells, int row) {
   std::uint16_t t = 0;
-  for (int i = 0; i < 3; ++i) t = static_cast<std::uint16_t>(t * 10 + grid_read_cell(ctx, row, cells.first + i));
+  for (int i = 0; i < kToneDigits; ++i)
+    t = static_cast<std::uint16_t>(t * 10 + grid_read_cell(ctx, row, cells.col[i]));
   return t;
 }
 
 // One tone field.  The Tx side sets kind, the Rx side adds to it.
-int read_tone(DataContext& ctx, const Codec& c, const ToneCells& cells, bool tx,
+int read_tone(DataContext& ctx, const Codec& c, const FieldCells& cells, bool tx,
               std::uint16_t& tone, std::uint16_t& kind, int row, std::uint16_t& half) {
-  const int channel = row - 5;
+  const int channel = grid_channel_of(row);
+  const int first = cells.col[0];
   const std::uint16_t digits = tone_digits(ctx, cells, row);
-  const std::uint16_t tenths = grid_read_cell(ctx, row, cells.tenths);
+  const std::uint16_t tenths = grid_read_cell(ctx, row, cells.col[kToneDigits]);
   if (tx) kind = 0;
   if (tenths == kCellD) {
     // The three digits are the DCG code as a decimal number.
-    const DcgIndex code = dcg_encode(ctx, digits, channel, cells.first);
+    const DcgIndex code = dcg_encode(ctx, digits, channel, first);
     if (code == CODEC_ERROR) return 1;
     tone = code;
     kind = static_cast<std::uint16_t>(kind + (tx ? KIND_TX_DCG : KIND_RX_DCG));
@@ -83,11 +85,10 @@ int read_tone(DataContext& ctx, const Codec& c, const ToneCells& cells, bool tx,
     const ToneValue t = static_cast<ToneValue>(digits * 10 + tenths);
     std::uint16_t scratch = 0;
     if (t != 0)
-      code = ctcss_encode(ctx, tx ? CTCSS_TRANSMIT : 1, t, channel, cells.first,
-                          tx ? half : scratch);
+      code = ctcss_encode(ctx, tx ? CTCSS_TRANSMIT : 1, t, channel, first, tx ? half : scratch);
   } else if (digits != 0) {
     // Whole hertz: the tenths cell is not a digit here.
-    code = ctcss_encode(ctx, c.ctcss, digits, channel, cells.first);
+    code = ctcss_encode(ctx, c.ctcss, digits, channel, first);
   }
   if (code == CODEC_ERROR) return 1;
   tone = code;
@@ -135,13 +136,13 @@ int grid_read_rx_tone(DataContext& ctx, const Codec& c, std::uint16_t& tone, std
 }
 
 void grid_read_cct(DataContext& ctx, const Codec& c, std::uint16_t& cct, int row) {
-  cct = c.model.cct->from_grid[grid_read_cell(ctx, row, COL_CCT) & 0xF];
+  cct = c.cct.from_grid[grid_read_cell(ctx, row, COL_CCT) & 0xF];
 }
 
 bool grid_cct_storable(DataContext& ctx, const Codec& c, int row) {
   screen::scr_set_cursor(ctx.scr, row, COL_CCT);
   const int ch = std::toupper(platform::cell_char(ctx.scr.pc.read_at_cursor()));
-  return ch == ' ' || ch == 0 || std::strchr(c.model.cct->accepted, ch) != nullptr;
+  return ch == ' ' || ch == 0 || std::strchr(c.cct.accepted, ch) != nullptr;
 }
 
 void grid_read_ste(DataContext& ctx, const Codec& c, std::uint16_t& ste, std::uint16_t& kind,

@@ -6,19 +6,12 @@
 
 #include <cstdint>
 
+#include "personality/codec.h"
 #include "personality/context.h"
 #include "personality/ctcss.h"
 #include "personality/freq.h"
-#include "personality/models/model.h"
 
 namespace personality {
-
-// What a model's readers and codecs need besides the run: the model and the
-// CTCSS codec of the deliverable.
-struct Codec {
-  const Model& model;
-  const CtcssForm& ctcss;
-};
 
 // ToneKind, reader side (computed and Vesta S forms): the Tx reader sets it,
 // the Rx reader adds to it.

@@ -1,5 +1,5 @@
-// The four validation messages of a page commit: one line on row 24 in the
-// family's text, and the grid cursor put on the faulty field.
+// The four validation messages of a page commit: one line (on row 24) in the
+// deliverable's form, and the grid cursor put on the faulty field.
 #pragma once
 
 #include "personality/context.h"

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "personality/infile.h"
 #include "personality/outfile.h"
 #include "personality/page_decode.h"
 #include "platform/exit.h"
@@ -105,19 +106,7 @@ void img_unpack(PersonalityImage& img, std::string_view file_bytes) {
 }
 
 void img_read_file(PersonalityImage& img, const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) platform::program_exit(platform::EXIT_ERROR);
-  char buf[kImageSize];
-  std::size_t got = std::fread(buf, 1, sizeof buf, f);
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) platform::program_exit(platform::EXIT_ERROR);
-  img_unpack(img, std::string_view(buf, got));
-}
-
-void img_write_temp(const PersonalityImage& img) {
-  if (outfile_write(TEMP_FILE, img_pack(img)) != OutfileResult::Written)
-    platform::program_exit(platform::EXIT_ERROR);
+  img_unpack(img, personality_file_read(path, kImageSize));
 }
 
 void defaults_new_personality(PersonalityImage& img, const ChannelRecord& pattern,
@@ -152,7 +141,7 @@ void number_modes_recount(PersonalityImage& img, bool zero_first) {
   }
 }
 
-void img_count_pages(PersonalityImage& img, const Model& model) {
+void img_count_pages(PersonalityImage& img, const RecordForm& form) {
   if (!img.counts_read_as_32) return;
   for (int page = 0; page < kPages; ++page) {
     int shown = 0;
@@ -160,7 +149,7 @@ void img_count_pages(PersonalityImage& img, const Model& model) {
       ChannelRecord rec;
       const std::uint8_t* r = img.record(page, record_of_channel(c));
       std::copy(r, r + kNibblesPerRecord, rec.begin());
-      if (record_marks_empty(model, rec)) break;
+      if (record_marks_empty(form, rec)) break;
       ++shown;
     }
     img.channel_counts[page] = static_cast<std::uint8_t>(shown);

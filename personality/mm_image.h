@@ -88,16 +88,13 @@ void img_unpack(PersonalityImage& img, std::string_view file_bytes);
 // EXIT_ERROR when the file cannot be opened or read.
 void img_read_file(PersonalityImage& img, const std::string& path);
 
-struct Model;
+struct RecordForm;
 // A 32-channel file keeps one count per mode, so reading can only guess how
-// it falls on the mode's two pages.  Once the model is known, each page's
-// count is taken from its records instead: the channels the page shows, up
-// to its first empty record, which is what a commit of the page counts.
-void img_count_pages(PersonalityImage& img, const Model& model);
-// Writes the whole image to TEMP.PRG in the current directory, whole or not
-// at all.  Ends the program with EXIT_ERROR when that fails; an earlier
-// TEMP.PRG is then left as it was.
-void img_write_temp(const PersonalityImage& img);
+// it falls on the mode's two pages.  Once the record form is known, each
+// page's count is taken from its records instead: the channels the page
+// shows, up to its first empty record, which is what a commit of the page
+// counts.
+void img_count_pages(PersonalityImage& img, const RecordForm& form);
 
 // Records that page p has been committed: from now on its count is the one
 // its commit counted.

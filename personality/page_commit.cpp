@@ -46,140 +46,145 @@ void clear_page(PersonalityImage& img, int page) {
     std::copy(kClearedRecord.begin(), kClearedRecord.end(), img.record(page, r));
 }
 
-// One grid row as the commit reads it.
-struct Row {
-  FreqValue tx = 0, rx = 0;
-  std::uint16_t tx_code = 0, rx_code = 0, kind = 0, half = 0, cct = 0, ste = 0;
-};
-
-// Values that carry over from one row to the next: a field left empty does
-// not overwrite them.
-struct Carried {
-  StepFlags tx_flags = 0, rx_flags = 0;
-  RangeCode tx_range = 0, rx_range = 0;
-};
-
 int refuse(DataContext& ctx, int row, int col) {
   msg_channel_invalid(ctx, row, col);
   return 1;
 }
 
+// A frequency of class b must lie in a band the radio has and in the row's
+// class; an empty one takes the row's class.  1 after a message.
+int check_class(DataContext& ctx, const Codec& c, FreqValue f, BandClass b, BandClass row_class,
+                int row, int col) {
+  if (b == BAND_EMPTY) b = row_class;
+  if (b == BAND_INVALID || (f != 0 && !freq_in_model_band(c.bands, f))) return refuse(ctx, row, col);
+  if (b != row_class) {
+    msg_out_of_band(ctx, row, col);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
-int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form, PersonalityImage& img,
-                int page) {
+void commit_start(DataContext& ctx, const Codec& c) {
+  if (c.commit.clears_if_choice) ctx.if_choice = 0;
+  if (c.commit.parks_first) screen::scr_park_cursor(ctx.scr);
+}
+
+void commit_finish(DataContext& ctx, const Codec& c) {
+  if (!c.commit.parks_first) screen::scr_park_cursor(ctx.scr);
+}
+
+int commit_read_frequencies(DataContext& ctx, const Codec& c, CommitState& state, int row,
+                            CommitRow& r) {
+  for (;;) {
+    r = CommitRow{};
+    if (grid_read_tx_freq(ctx, c, r.tx, state.tx_flags, row)) return 1;
+    const BandClass bT = freq_band_class(ctx, c.bands, r.tx, state.tx_range);
+    r.cls = state.page_class != 0 ? state.page_class : bT;
+    if (check_class(ctx, c, r.tx, bT, r.cls, row, COL_TX_FREQ)) return 1;
+    if (grid_read_rx_freq(ctx, c, r.rx, state.rx_flags, row)) return 1;
+    if (r.tx == 0) state.tx_flags = state.rx_flags;
+    const BandClass bR = freq_band_class(ctx, c.bands, r.rx, state.rx_range);
+    if (c.commit.asks_bandsplit && !state.asked && bR == kLowBand) {
+      // The answer changes the row's range codes: read it again.
+      if (ctx.hooks.ask_bandsplit) ctx.hooks.ask_bandsplit();
+      state.asked = true;
+      continue;
+    }
+    return check_class(ctx, c, r.rx, bR, r.cls, row, COL_RX_FREQ);
+  }
+}
+
+int commit_read_tones(DataContext& ctx, const Codec& c, int row, CommitRow& r) {
+  if (grid_read_tx_tone(ctx, c, r.tx_code, r.kind, row, r.half)) return 1;
+  if (grid_read_rx_tone(ctx, c, r.rx_code, r.kind, row)) return 1;
+  grid_read_ste(ctx, c, r.ste, r.kind, row);
+  grid_read_cct(ctx, c, r.cct, row);
+  if (!grid_cct_storable(ctx, c, row)) return refuse(ctx, row, COL_CCT);
+  return 0;
+}
+
+int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& k, int row,
+                      const CommitRow& r, ChannelRecord& rec) {
   const Model& m = c.model;
+  const BandRow* band = m.band(r.cls);
+  if (!band) return refuse(ctx, row, COL_TX_FREQ);
+  const StepEntry* step = &band->step;
+  if (step->needs != 0) {
+    if (k.tx_flags & k.rx_flags & band->step.needs) {
+      step = &band->step;
+    } else if (band->alt_step && (k.tx_flags & k.rx_flags & band->alt_step->needs)) {
+      step = &*band->alt_step;
+    } else {
+      return refuse(ctx, row, COL_TX_FREQ);
+    }
+    if (band->alt_step) k.tx_flags = k.rx_flags = step->needs;
+  }
+
+  const FreqValue rx_if = offset_by(r.rx, rx_if_offset(*band, ctx.if_choice));
+  ChannelFields f;
+  if (m.word_form == WordForm::Wide800) {
+    f.rx_word = (rx_if >> 1) / (step->step / 2);
+    f.tx_word = (r.tx >> 1) / (step->step / 2);
+  } else {
+    f.rx_word = synth_word(rx_if / step->step);
+    f.tx_word = synth_word(r.tx / step->step);
+  }
+  f.tx_code = r.tx_code;
+  f.rx_code = r.rx_code;
+  f.step_flags = k.tx_flags;
+  f.band = r.cls;
+  f.cct_code = r.cct;
+  if (m.layout == RecordLayout::VestaS) {
+    f.flag_nibble = vestas_flag_nibble(r.kind);
+  } else {
+    const ToneFlags t = computed_tone_flags(r.kind);
+    f.rx_dcg = t.rx_dcg;
+    f.tx_dcg = t.tx_dcg;
+    f.ste_off = r.ste;
+    f.tx_range = k.tx_range;
+    f.rx_range = k.rx_range;
+    f.tx_half_step = r.half;
+  }
+  rec = chan_encode_record(c, f);
+  // Words that carry the empty-channel or the no-transmit marks would read
+  // back as nothing.
+  if (record_marks_empty(c.record, rec)) return refuse(ctx, row, COL_RX_FREQ);
+  if (r.tx != 0 && record_marks_no_tx(c.record, rec)) return refuse(ctx, row, COL_TX_FREQ);
+  return 0;
+}
+
+int page_commit(DataContext& ctx, const Codec& c, PersonalityImage& img, int page) {
   img.channel_counts[page] = 0;
-  if (form.clears_if_choice) ctx.if_choice = 0;
-  if (form.parks_first) screen::scr_park_cursor(ctx.scr);
+  commit_start(ctx, c);
   clear_page(img, page);
 
-  BandClass page_class = 0;
-  bool asked = false;
+  CommitState state;
   bool empty_row_seen = false;
-  Carried k;
   for (int channel = 1; channel <= kRecordsPerPage; ++channel) {
-    const int row = channel + 5;
-    Row r;
-    BandClass R;
-    for (;;) {
-      r = Row{};
-      if (grid_read_tx_freq(ctx, c, r.tx, k.tx_flags, row)) return 1;
-      BandClass bT = freq_band_class(ctx, m, r.tx, k.tx_range);
-      R = page_class != 0 ? page_class : bT;
-      if (bT == BAND_EMPTY) bT = R;
-      if (bT == BAND_INVALID || (r.tx != 0 && !freq_in_model_band(m, r.tx)))
-        return refuse(ctx, row, COL_TX_FREQ);
-      if (bT != R) {
-        msg_out_of_band(ctx, row, COL_TX_FREQ);
-        return 1;
-      }
-      if (grid_read_rx_freq(ctx, c, r.rx, k.rx_flags, row)) return 1;
-      if (r.tx == 0) k.tx_flags = k.rx_flags;
-      BandClass bR = freq_band_class(ctx, m, r.rx, k.rx_range);
-      if (form.asks_bandsplit && !asked && bR == kLowBand) {
-        // The answer changes the row's range codes: read it again.
-        if (ctx.hooks.ask_bandsplit) ctx.hooks.ask_bandsplit();
-        asked = true;
-        continue;
-      }
-      if (bR == BAND_EMPTY) bR = R;
-      if (bR == BAND_INVALID || (r.rx != 0 && !freq_in_model_band(m, r.rx)))
-        return refuse(ctx, row, COL_RX_FREQ);
-      if (bR != R) {
-        msg_out_of_band(ctx, row, COL_RX_FREQ);
-        return 1;
-      }
-      break;
-    }
-
+    const int row = grid_row_of(channel);
+    CommitRow r;
+    if (commit_read_frequencies(ctx, c, state, row, r)) return 1;
     if (r.rx == 0) {
       // A transmit frequency alone would be dropped.
       if (r.tx != 0) return refuse(ctx, row, COL_RX_FREQ);
       empty_row_seen = true;
-      chan_store_record(img, page, channel, chan_encode_record(m, ChannelFields{}));
-      page_class = R;
+      chan_store_record(img, page, channel, chan_encode_record(c, ChannelFields{}));
+      state.page_class = r.cls;
       continue;
     }
     // The decoder stops at the first empty record: a channel behind one
     // would be hidden, and lost at the next commit.
     if (empty_row_seen) return refuse(ctx, row, COL_RX_FREQ);
     ++img.channel_counts[page];
-
-    if (grid_read_tx_tone(ctx, c, r.tx_code, r.kind, row, r.half)) return 1;
-    if (grid_read_rx_tone(ctx, c, r.rx_code, r.kind, row)) return 1;
-    grid_read_ste(ctx, c, r.ste, r.kind, row);
-    grid_read_cct(ctx, c, r.cct, row);
-    if (!grid_cct_storable(ctx, c, row)) return refuse(ctx, row, COL_CCT);
-
-    const BandRow* band = m.band(R);
-    if (!band) return refuse(ctx, row, COL_TX_FREQ);
-    const StepEntry* step = &band->step;
-    if (step->needs != 0) {
-      if (k.tx_flags & k.rx_flags & band->step.needs) {
-        step = &band->step;
-      } else if (band->alt_step && (k.tx_flags & k.rx_flags & band->alt_step->needs)) {
-        step = &*band->alt_step;
-      } else {
-        return refuse(ctx, row, COL_TX_FREQ);
-      }
-      if (band->alt_step) k.tx_flags = k.rx_flags = step->needs;
-    }
-
-    const FreqValue rx_if = offset_by(r.rx, rx_if_offset(*band, ctx.if_choice));
-    ChannelFields f;
-    if (m.word_form == WordForm::Wide800) {
-      f.rx_word = (rx_if >> 1) / (step->step / 2);
-      f.tx_word = (r.tx >> 1) / (step->step / 2);
-    } else {
-      f.rx_word = synth_word(rx_if / step->step);
-      f.tx_word = synth_word(r.tx / step->step);
-    }
-    f.tx_code = r.tx_code;
-    f.rx_code = r.rx_code;
-    f.step_flags = k.tx_flags;
-    f.band = R;
-    f.cct_code = r.cct;
-    if (m.layout == RecordLayout::VestaS) {
-      f.flag_nibble = vestas_flag_nibble(r.kind);
-    } else {
-      const ToneFlags t = computed_tone_flags(r.kind);
-      f.rx_dcg = t.rx_dcg;
-      f.tx_dcg = t.tx_dcg;
-      f.ste_off = r.ste;
-      f.tx_range = k.tx_range;
-      f.rx_range = k.rx_range;
-      f.tx_half_step = r.half;
-    }
-    const ChannelRecord rec = chan_encode_record(m, f);
-    // Words that carry the empty-channel or the no-transmit marks would read
-    // back as nothing.
-    if (record_marks_empty(m, rec)) return refuse(ctx, row, COL_RX_FREQ);
-    if (r.tx != 0 && record_marks_no_tx(m, rec)) return refuse(ctx, row, COL_TX_FREQ);
+    if (commit_read_tones(ctx, c, row, r)) return 1;
+    ChannelRecord rec;
+    if (commit_encode_row(ctx, c, state, row, r, rec)) return 1;
     chan_store_record(img, page, channel, rec);
-    page_class = R;
+    state.page_class = r.cls;
   }
-  if (!form.parks_first) screen::scr_park_cursor(ctx.scr);
+  commit_finish(ctx, c);
   return 0;
 }
 

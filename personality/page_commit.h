@@ -1,25 +1,61 @@
-// Page commit: the 16 grid rows of the current page read back, validated
-// and encoded into the page's channel records.
+// Page commit: the 16 grid rows read back, validated and encoded into
+// channel records.  A commit is cut in two steps per row, reading it and
+// encoding it, which every layout's commit shares; each layout has a small
+// driver that walks the rows and stores the records in its image.
 #pragma once
 
+#include "personality/codec.h"
 #include "personality/context.h"
 #include "personality/grid_readers.h"
 #include "personality/mm_image.h"
 
 namespace personality {
 
-// What differs in the commit from one deliverable to the next.
-struct CommitForm {
-  bool clears_if_choice;  // the radio-IF question comes again in every commit
-  bool parks_first;       // cursor parked at (25, 0) at the start, else after the last row
-  bool asks_bandsplit;    // the first low-band receive frequency asks the bandsplit question
+// One grid row as a commit reads it.
+struct CommitRow {
+  FreqValue tx = 0, rx = 0;
+  std::uint16_t tx_code = 0, rx_code = 0, kind = 0, half = 0, cct = 0, ste = 0;
+  BandClass cls = 0;  // the row's class: the page's once it has one, else its own
 };
 
-// Reads every row of the grid and rewrites the 16 records of `page`, and its
-// channel count.  0 when every row was stored; 1 after a validation message,
+// What carries over from one row of a commit to the next.  A field left
+// empty does not overwrite the step flags and range codes.
+struct CommitState {
+  BandClass page_class = 0;  // 0 until a row with a transmit frequency has been read
+  bool asked = false;        // the bandsplit question has been put in this commit
+  StepFlags tx_flags = 0, rx_flags = 0;
+  RangeCode tx_range = 0, rx_range = 0;
+};
+
+// The start of every commit: clears the radio-IF answer where the codec's
+// commit form says so (the question then comes again), and parks the cursor
+// where the form parks first.
+void commit_start(DataContext& ctx, const Codec& c);
+// The end of a commit that stored every row: parks the cursor where the form
+// parks last.
+void commit_finish(DataContext& ctx, const Codec& c);
+
+// Reads the frequencies of a row, classifies them and checks them against
+// the page's class; the first low-band receive frequency of a commit asks the
+// bandsplit question where the form says so, and the row is read again with
+// the answer.  1 after a validation message, else 0.  A question may end the
+// program.
+[[nodiscard]] int commit_read_frequencies(DataContext& ctx, const Codec& c, CommitState& state,
+                                          int row, CommitRow& r);
+// Reads and validates the tone, STE and CCT fields of a row.  1 after a
+// message.
+[[nodiscard]] int commit_read_tones(DataContext& ctx, const Codec& c, int row, CommitRow& r);
+// Encodes a row that has a receive frequency: the model's step rule, the IF
+// offset, the synthesizer words and the tone flags, into its record.  A
+// record that would carry the empty or the no-transmit mark is refused.  1
+// after a message.
+[[nodiscard]] int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& state, int row,
+                                    const CommitRow& r, ChannelRecord& rec);
+
+// The multi-mode commit: reads every row of the grid and rewrites the 16
+// records of `page`, and its channel count.  0 when every row was stored; 1 after a validation message,
 // with the grid cursor on the failing field (the rows before it are stored,
 // it and the rows after it are empty).  A question may end the program.
-[[nodiscard]] int page_commit(DataContext& ctx, const Codec& c, const CommitForm& form,
-                              PersonalityImage& img, int page);
+[[nodiscard]] int page_commit(DataContext& ctx, const Codec& c, PersonalityImage& img, int page);
 
 }  // namespace personality

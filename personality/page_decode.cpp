@@ -19,6 +19,9 @@ constexpr std::uint8_t kSteOffBit = 4;      // bit 2 of nibble 5
 constexpr std::uint8_t kVestaSRxDcg = 8;
 constexpr std::uint8_t kVestaSTxDcg = 4;
 constexpr std::uint8_t kVestaSSteOff = 2;
+// A DCG code shows a "D" over the tenths digit of its tone field.
+constexpr int kTxToneTenths = kGridFields[FIELD_TX_TONE].last;
+constexpr int kRxToneTenths = kGridFields[FIELD_RX_TONE].last;
 
 bool nibbles_equal(const ChannelRecord& rec, int first, const std::uint8_t* pattern) {
   return std::equal(pattern, pattern + 4, rec.begin() + first);
@@ -89,8 +92,8 @@ void decode_tones(const Codec& c, const ChannelRecord& rec, DecodedChannel& ch) 
     rx_dcg = rec[0] & kVestaSRxDcg;
     tx_dcg = rec[0] & kVestaSTxDcg;
     // A CTCSS tone is kept by its list position with the nibbles swapped.
-    ch.rx_tone = rx_dcg ? dcg_decode(rx_byte) : ctcss_decode(c.ctcss, rec[7] * 16 + rec[6]);
-    ch.tx_tone = tx_dcg ? dcg_decode(tx_byte) : ctcss_decode(c.ctcss, rec[15] * 16 + rec[14]);
+    ch.rx_tone = rx_dcg ? dcg_decode(rx_byte) : ctcss_list_tone(rec[7] * 16 + rec[6]);
+    ch.tx_tone = tx_dcg ? dcg_decode(tx_byte) : ctcss_list_tone(rec[15] * 16 + rec[14]);
     ch.ste = (rec[0] & kVestaSSteOff) ? 'N' : 'Y';
   } else {
     rx_dcg = rec[0] & kDcgFlag;
@@ -112,31 +115,38 @@ std::string tone_text(ToneValue tone, bool dcg) {
 
 }  // namespace
 
-bool record_marks_empty(const Model& m, const ChannelRecord& rec) {
-  return nibbles_equal(rec, RX_WORD_NIBBLE, m.record->empty.data() + RX_WORD_NIBBLE);
+bool record_marks_empty(const RecordForm& form, const ChannelRecord& rec) {
+  return nibbles_equal(rec, RX_WORD_NIBBLE, form.empty.data() + RX_WORD_NIBBLE);
 }
 
-bool record_marks_no_tx(const Model& m, const ChannelRecord& rec) {
-  return nibbles_equal(rec, TX_WORD_NIBBLE, m.record->no_tx.data());
+bool record_marks_no_tx(const RecordForm& form, const ChannelRecord& rec) {
+  return nibbles_equal(rec, TX_WORD_NIBBLE, form.no_tx.data());
 }
 
 bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
                         DecodedChannel& ch) {
-  if (record_marks_empty(c.model, rec)) return false;
+  if (record_marks_empty(c.record, rec)) return false;
   decode_frequencies(ctx, c.model, rec, ch);
   decode_tones(c, rec, ch);
-  if (record_marks_no_tx(c.model, rec)) ch.tx = 0;
+  if (record_marks_no_tx(c.record, rec)) ch.tx = 0;
   const unsigned cct_code = c.model.layout == RecordLayout::VestaS ? rec[8] : rec[9];
-  ch.cct = cct_decode(*c.model.cct, cct_code);
+  ch.cct = cct_decode(c.cct, cct_code);
   return true;
 }
 
-void page_decode(DataContext& ctx, const Codec& c, const PersonalityImage& img, int page,
-                 int output, const ReportSink& report) {
-  for (int channel = 1; channel <= kRecordsPerPage; ++channel) {
+RecordSource page_records(const PersonalityImage& img, int page) {
+  return [&img, page](int channel) {
     ChannelRecord rec;
     const std::uint8_t* p = img.record(page, record_of_channel(channel));
     std::copy(p, p + kNibblesPerRecord, rec.begin());
+    return rec;
+  };
+}
+
+void page_decode(DataContext& ctx, const Codec& c, const RecordSource& records, int output,
+                 const ReportSink& report) {
+  for (int channel = 1; channel <= kGridChannels; ++channel) {
+    const ChannelRecord rec = records(channel);
     DecodedChannel ch;
     ch.channel = channel;
     ch.output = output;
@@ -150,18 +160,18 @@ void grid_show_row(DataContext& ctx, const DecodedChannel& ch, const ReportSink&
     if (report) report(ch.channel, report_line_text(ch));
     return;
   }
-  const int row = ch.channel + 5;
+  const int row = grid_row_of(ch.channel);
   if (ch.tx != 0)
     screen::scr_print_at(ctx.scr, row, COL_TX_FREQ, screen::strprintf("%8.4f", ch.tx / 100'000.0));
   if (ch.rx != 0)
     screen::scr_print_at(ctx.scr, row, COL_RX_FREQ, screen::strprintf("%8.4f", ch.rx / 100'000.0));
   if (ch.tx_tone > 0) {
     screen::scr_print_at(ctx.scr, row, COL_TX_TONE, screen::strprintf("%5.1f", ch.tx_tone / 10.0));
-    if (ch.tone_kind & SHOW_TX_DCG) screen::scr_print_at(ctx.scr, row, 40, "D");
+    if (ch.tone_kind & SHOW_TX_DCG) screen::scr_print_at(ctx.scr, row, kTxToneTenths, "D");
   }
   if (ch.rx_tone > 0) {
     screen::scr_print_at(ctx.scr, row, COL_RX_TONE, screen::strprintf("%5.1f", ch.rx_tone / 10.0));
-    if (ch.tone_kind & SHOW_RX_DCG) screen::scr_print_at(ctx.scr, row, 53, "D");
+    if (ch.tone_kind & SHOW_RX_DCG) screen::scr_print_at(ctx.scr, row, kRxToneTenths, "D");
   }
   screen::scr_print_at(ctx.scr, row, COL_CCT, screen::strprintf("%d", ch.cct));
   screen::scr_print_at(ctx.scr, row, COL_STE, std::string(1, ch.ste));

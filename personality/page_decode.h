@@ -37,10 +37,10 @@ struct DecodedChannel {
 // Where the report lines go: the channel and the line text of report_line.
 using ReportSink = std::function<void(int channel, std::string_view line_text)>;
 
-// The model's marks: nibbles 2-5 of an empty channel's record, nibbles
-// 10-13 of a channel without transmit frequency.
-[[nodiscard]] bool record_marks_empty(const Model& model, const ChannelRecord& rec);
-[[nodiscard]] bool record_marks_no_tx(const Model& model, const ChannelRecord& rec);
+// The marks of a record form: nibbles 2-5 of an empty channel's record,
+// nibbles 10-13 of a channel without transmit frequency.
+[[nodiscard]] bool record_marks_empty(const RecordForm& form, const ChannelRecord& rec);
+[[nodiscard]] bool record_marks_no_tx(const RecordForm& form, const ChannelRecord& rec);
 
 // The channel of one record, or false for a record that marks an empty
 // channel.  A Vesta SX VHF record asks the radio-IF question first (which
@@ -48,11 +48,16 @@ using ReportSink = std::function<void(int channel, std::string_view line_text)>;
 [[nodiscard]] bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
                                       DecodedChannel& ch);
 
-// Decodes the channels of `page` in order up to the first empty record and
-// shows each: OUTPUT_GRID writes the grid row, OUTPUT_REPORT hands the
-// report line to `report`.
-void page_decode(DataContext& ctx, const Codec& c, const PersonalityImage& img, int page,
-                 int output, const ReportSink& report = {});
+// Where a decode takes the record of channel c (1-16) from.
+using RecordSource = std::function<ChannelRecord(int channel)>;
+// The records of one page of the multi-mode image.
+[[nodiscard]] RecordSource page_records(const PersonalityImage& img, int page);
+
+// Decodes the channels in order up to the first empty record and shows each:
+// OUTPUT_GRID writes the grid row, OUTPUT_REPORT hands the report line to
+// `report`.
+void page_decode(DataContext& ctx, const Codec& c, const RecordSource& records, int output,
+                 const ReportSink& report = {});
 
 // Writes one channel into its grid row (grid output) or hands its report line
 // to `report` (report output).

@@ -81,8 +81,8 @@ void report_line(Report& report, int channel, std::string_view line_text) {
   put_line(report, line);
 }
 
-OutfileResult report_close(Report& report) {
-  return outfile_write(TEMP_FILE, report.text);
+OutfileOutcome report_close(Report& report) {
+  return outfile_save(TEMP_FILE, report.text);
 }
 
 }  // namespace personality

@@ -56,8 +56,8 @@ void report_open(Report& report, const ReportStyle& style, std::string_view path
 void report_mode_header(Report& report, int number);
 // One channel line: the channel's label, four blanks and the line text.
 void report_line(Report& report, int channel, std::string_view line_text);
-// Writes the report to TEMP.PRG whole.  False when it could not be written;
-// an earlier TEMP.PRG is then left as it was.
-[[nodiscard]] OutfileResult report_close(Report& report);
+// Writes the report to TEMP.PRG whole, and says why when it could not be
+// written; an earlier TEMP.PRG is then left as it was.
+[[nodiscard]] OutfileOutcome report_close(Report& report);
 
 }  // namespace personality

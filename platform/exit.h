@@ -1,6 +1,9 @@
 // Leaving the program from deep inside a screen: thrown, caught in main.
 #pragma once
 
+#include <string>
+#include <utility>
+
 namespace platform {
 
 enum ExitStatus : int {
@@ -11,8 +14,14 @@ enum ExitStatus : int {
 
 struct ProgramExit {
   int status;
+  // One line for standard error, written once the terminal is given back;
+  // empty when the way out says nothing.
+  std::string message;
 };
 
-[[noreturn]] inline void program_exit(int status) { throw ProgramExit{status}; }
+[[noreturn]] inline void program_exit(int status) { throw ProgramExit{status, {}}; }
+[[noreturn]] inline void program_exit(int status, std::string message) {
+  throw ProgramExit{status, std::move(message)};
+}
 
 }  // namespace platform

@@ -473,10 +473,12 @@ int run_in_terminal(const ProgramBody& body, int argc, char** argv) {
   install_signal_handlers();
   TerminalMachine pc;
   int status = EXIT_SAVED;
+  std::string message;
   try {
     body(pc, args);
   } catch (const ProgramExit& e) {
     status = e.status;
+    message = e.message;
   } catch (const std::exception& e) {
     pc.restore();
     std::fprintf(stderr, "error: %s\n", e.what());
@@ -488,6 +490,7 @@ int run_in_terminal(const ProgramBody& body, int argc, char** argv) {
   }
   pc.restore();
   std::fflush(stdout);
+  if (!message.empty()) std::fprintf(stderr, "error: %s\n", message.c_str());
   return status;
 }
 

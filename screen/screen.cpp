@@ -142,28 +142,36 @@ void scr_fill_rect(Screen& s, int col_l, int col_r, int row_t, int row_b, std::u
   fill(s, col_l, far_bound(col_l, col_r), row_t, far_bound(row_t, row_b), window_attr(s, colour));
 }
 
-void scr_plain_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour,
-                      int op, int slot) {
+namespace {
+
+// The part every window routine shares: WIN_CLOSE restores the saved area
+// of the slot; WIN_OPEN saves it, then draws; WIN_DRAW only draws.  The
+// saved area is the box, widened by what the routine draws outside it.
+template <typename Draw>
+void window_op(Screen& s, std::array<ScreenSaveSlot, SCREEN_SAVE_SLOTS>& saves, int col_l,
+               int col_r, int row_t, int row_b, int op, int slot, Draw draw) {
   if (!valid_slot(slot)) return;
   if (op == WIN_CLOSE) {
-    restore_rect(s, s.plain_window_saves[slot], col_l, col_r, row_t, row_b);
+    restore_rect(s, saves[slot], col_l, col_r, row_t, row_b);
     return;
   }
   if (op != WIN_OPEN && op != WIN_DRAW) return;
-  if (op == WIN_OPEN) save_rect(s, s.plain_window_saves[slot], col_l, col_r, row_t, row_b);
-  scr_fill_rect(s, col_l, col_r, row_t, row_b, colour);
+  if (op == WIN_OPEN) save_rect(s, saves[slot], col_l, col_r, row_t, row_b);
+  draw();
+}
+
+}  // namespace
+
+void scr_plain_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour,
+                      int op, int slot) {
+  window_op(s, s.plain_window_saves, col_l, col_r, row_t, row_b, op, slot,
+            [&] { scr_fill_rect(s, col_l, col_r, row_t, row_b, colour); });
 }
 
 void scr_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour,
                 int op, int slot) {
-  if (!valid_slot(slot)) return;
-  if (op == WIN_CLOSE) {
-    restore_rect(s, s.window_saves[slot], col_l, col_r, row_t, row_b);
-    return;
-  }
-  if (op != WIN_OPEN && op != WIN_DRAW) return;
-  if (op == WIN_OPEN) save_rect(s, s.window_saves[slot], col_l, col_r, row_t, row_b);
-  draw_frame(s, col_l, col_r, row_t, row_b, window_attr(s, colour));
+  window_op(s, s.window_saves, col_l, col_r, row_t, row_b, op, slot,
+            [&] { draw_frame(s, col_l, col_r, row_t, row_b, window_attr(s, colour)); });
 }
 
 void scr_shadow_window(Screen& s, int col_l, int col_r, int row_t, int row_b,
@@ -172,22 +180,15 @@ void scr_shadow_window(Screen& s, int col_l, int col_r, int row_t, int row_b,
     scr_window(s, col_l, col_r, row_t, row_b, ATTR_MONO, op, slot);
     return;
   }
-  if (!valid_slot(slot)) return;
   // The shadow takes two columns right of the window and one row below it.
-  if (op == WIN_CLOSE) {
-    restore_rect(s, s.shadow_window_saves[slot], col_l, col_r + 2, row_t, row_b + 1);
-    return;
-  }
-  if (op != WIN_OPEN && op != WIN_DRAW) return;
-  if (op == WIN_OPEN) {
-    save_rect(s, s.shadow_window_saves[slot], col_l, col_r + 2, row_t, row_b + 1);
-  }
-  draw_frame(s, col_l, col_r, row_t, row_b, static_cast<std::uint8_t>(colour & 0xFF));
-  for (int row = row_t + 1; row <= row_b; ++row) {
-    shade(s, row, col_r);
-    shade(s, row, col_r + 1);
-  }
-  for (int col = col_l + 1; col <= col_r; ++col) shade(s, row_b, col);
+  window_op(s, s.shadow_window_saves, col_l, col_r + 2, row_t, row_b + 1, op, slot, [&] {
+    draw_frame(s, col_l, col_r, row_t, row_b, static_cast<std::uint8_t>(colour & 0xFF));
+    for (int row = row_t + 1; row <= row_b; ++row) {
+      shade(s, row, col_r);
+      shade(s, row, col_r + 1);
+    }
+    for (int col = col_l + 1; col <= col_r; ++col) shade(s, row_b, col);
+  });
 }
 
 void scr_highlight_field(Screen& s, int row, int col, int width, int op) {
@@ -209,6 +210,28 @@ void scr_highlight_field(Screen& s, int row, int col, int width, int op) {
     }
   }
 }
+
+namespace {
+
+void window_value_op(Screen& s, const Window& w, std::uint16_t colour, int op) {
+  const Box& b = w.box;
+  switch (w.kind) {
+    case WindowKind::Plain:
+      return scr_plain_window(s, b.col_l, b.col_r, b.row_t, b.row_b, colour, op, w.slot);
+    case WindowKind::Framed:
+      return scr_window(s, b.col_l, b.col_r, b.row_t, b.row_b, colour, op, w.slot);
+    case WindowKind::Shadowed:
+      return scr_shadow_window(s, b.col_l, b.col_r, b.row_t, b.row_b, colour, op, w.slot);
+  }
+}
+
+}  // namespace
+
+void scr_open(Screen& s, const Window& w, std::uint16_t colour) {
+  window_value_op(s, w, colour, WIN_OPEN);
+}
+
+void scr_close(Screen& s, const Window& w) { window_value_op(s, w, 0, WIN_CLOSE); }
 
 void scr_put_texts(Screen& s, std::span<const ScreenText> texts) {
   for (const ScreenText& t : texts) scr_put_string(s, t.row, t.col, t.text);

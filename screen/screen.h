@@ -125,6 +125,29 @@ void scr_shadow_window(Screen& s, int col_l, int col_r, int row_t, int row_b,
                        std::uint16_t colour, int op, int slot);
 void scr_highlight_field(Screen& s, int row, int col, int width, int op);
 
+// A rectangle of the screen; the right column and the bottom row are
+// exclusive.
+struct Box {
+  int col_l, col_r, row_t, row_b;
+};
+
+// Which window routine draws a box: a blank fill, a framed window, or a
+// framed window with its drop shadow (framed on "B" and "M" displays).
+enum class WindowKind { Plain, Framed, Shadowed };
+
+// A window as one value: its routine, its box and its save slot, so that
+// it is opened and closed on the same cells.
+struct Window {
+  WindowKind kind;
+  Box box;
+  int slot;
+};
+
+// Saves what the window covers, then draws it in the colour.
+void scr_open(Screen& s, const Window& w, std::uint16_t colour);
+// Puts back what the window covered when it was opened.
+void scr_close(Screen& s, const Window& w);
+
 // A fixed text of a screen or pop-up at its position.
 struct ScreenText {
   int row, col;

@@ -1,8 +1,9 @@
 // The data of one radio model family, in the shape of its tables: bands with
 // their IF offsets and step codes, the word form and record layout, the tone
-// method, the CCT coding and the empty-record patterns.  Shared routines
-// (chan_record, ctcss, the page codecs) read these rows; none of them
-// repeats itself per model.
+// method and the decode steps; and the forms a program chooses among for it
+// (CCT codings, empty-record patterns, band classifiers), which its codec row
+// names.  Shared routines (chan_record, ctcss, the page codecs) read these
+// rows; none of them repeats itself per model.
 #pragma once
 
 #include <array>
@@ -167,12 +168,9 @@ struct Model {
   RecordLayout layout;
   ToneMethod tone_method;
   std::span<const BandRow> bands;  // one row per band class the model has
-  const RecordForm* record;
-  const CctForm* cct;
   // A model without a range classifier keeps this RangeCode in both flag
   // nibbles of every record.
   std::optional<RangeCode> fixed_range;
-  const BandForm* band_form;
   std::span<const DecodeStep> decode;
 
   // The row of band class cls, or nullptr when the model has no such band.

@@ -11,4 +11,12 @@ const Model& vestas();     // Vesta S: low band 1, VHF 2, UHF 3
 const Model& trekr800();   // Trekr 800 MHz: 806-870 MHz as band 1
 const Model& vestasx();    // Vesta SX: VHF 1, UHF 2
 
+// The band classifiers of the models: the band limits in the model's class
+// numbering, the radio-IF question band and the range codes.
+const BandForm& vestas_wb_bands();  // no range codes
+const BandForm& trekr_bands();      // low-band range codes by the bandsplit answer
+const BandForm& vestas_bands();     // no range codes
+const BandForm& trekr800_bands();
+const BandForm& vestasx_bands();    // 136-174 MHz asks the radio-IF question
+
 }  // namespace personality::models

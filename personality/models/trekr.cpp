@@ -43,13 +43,17 @@ constexpr DecodeStep kDecode[] = {
     {2, kStep5k, RxExt::None, -kIf20M8, false, kStep5k, false, 0, 0, 0},
 };
 
-constexpr Model kModel{"Trekr", WordForm::Gap,      RecordLayout::Common, ToneMethod::Computed,
-                       kBands,  &kRecordEmptyTrekr, &kCctComputed,        std::nullopt, &kBandForm, kDecode};
+constexpr Model kModel{
+    "Trekr",      WordForm::Gap, RecordLayout::Common, ToneMethod::Computed, kBands,
+    std::nullopt, kDecode};
 
 }  // namespace
 
 const Model& trekr() {
   return kModel;
+}
+const BandForm& trekr_bands() {
+  return kBandForm;
 }
 
 }  // namespace personality::models

@@ -22,14 +22,21 @@ constexpr DecodeStep kDecode[] = {
     {kAnyStepCode, kStep12k5, RxExt::None, +kIf82M2, false, kStep12k5, false, 0, 0, 0},
 };
 
-constexpr Model kModel{
-    "Trekr 800 MHz", WordForm::Wide800,     RecordLayout::Common, ToneMethod::Computed,
-    kBands,          &kRecordEmptyTrekr800, &kCctAsRead800,       std::nullopt, &kBandForm, kDecode};
+constexpr Model kModel{"Trekr 800 MHz",
+                       WordForm::Wide800,
+                       RecordLayout::Common,
+                       ToneMethod::Computed,
+                       kBands,
+                       std::nullopt,
+                       kDecode};
 
 }  // namespace
 
 const Model& trekr800() {
   return kModel;
+}
+const BandForm& trekr800_bands() {
+  return kBandForm;
 }
 
 }  // namespace personality::models

@@ -31,13 +31,16 @@ constexpr DecodeStep kDecode[] = {
     {2, kStep5k, RxExt::None, +kIf10M7, false, kStep5k, true, 0, 12'500'000, -kIf10M7},
 };
 
-constexpr Model kModel{"Vesta S", WordForm::Gap,     RecordLayout::VestaS, ToneMethod::Table,
-                       kBands,    &kRecordEmpty000F, &kCctVestaS,          std::nullopt, &kBandForm, kDecode};
+constexpr Model kModel{"Vesta S",    WordForm::Gap, RecordLayout::VestaS, ToneMethod::Table, kBands,
+                       std::nullopt, kDecode};
 
 }  // namespace
 
 const Model& vestas() {
   return kModel;
+}
+const BandForm& vestas_bands() {
+  return kBandForm;
 }
 
 }  // namespace personality::models

@@ -32,14 +32,17 @@ constexpr DecodeStep kDecode[] = {
     {2, kStep5k, RxExt::None, +kIf10M7, false, kStep5k, true, 0, 12'500'000, -kIf10M7},
 };
 
-constexpr Model kModel{"Vesta S Wideband",   WordForm::Gap, RecordLayout::Common,
-                       ToneMethod::Computed, kBands,        &kRecordEmpty000F,
-                       &kCctComputed,        RangeCode{6}, &kBandForm, kDecode};
+constexpr Model kModel{
+    "Vesta S Wideband", WordForm::Gap, RecordLayout::Common, ToneMethod::Computed, kBands,
+    RangeCode{6},       kDecode};
 
 }  // namespace
 
 const Model& vestas_wb() {
   return kModel;
+}
+const BandForm& vestas_wb_bands() {
+  return kBandForm;
 }
 
 }  // namespace personality::models

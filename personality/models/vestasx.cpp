@@ -42,13 +42,17 @@ constexpr DecodeStep kDecode[] = {
     {8, kStep12k5, RxExt::Always, +kIf57M5, false, kStep12k5, true, 0, 0, 0},
 };
 
-constexpr Model kModel{"Vesta SX", WordForm::Gap,     RecordLayout::Common, ToneMethod::Computed,
-                       kBands,     &kRecordEmpty000F, &kCctComputed,        std::nullopt, &kBandForm, kDecode};
+constexpr Model kModel{
+    "Vesta SX",   WordForm::Gap, RecordLayout::Common, ToneMethod::Computed, kBands,
+    std::nullopt, kDecode};
 
 }  // namespace
 
 const Model& vestasx() {
   return kModel;
+}
+const BandForm& vestasx_bands() {
+  return kBandForm;
 }
 
 }  // namespace personality::models

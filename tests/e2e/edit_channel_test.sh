@@ -9,10 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 . "$here/lib.sh"
 
-if ! tm_have_tmux; then
-  echo "skipped: tmux is not installed"
-  exit 0
-fi
+tm_require_tmux
 prog=$bin/edit990-trekr
 tm_init
 cp "$root/samples/PRG2.DEF" "$TM_WORK/PRG2.DEF"

@@ -11,10 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 . "$here/lib.sh"
 
-if ! tm_have_tmux; then
-  echo "skipped: tmux is not installed"
-  exit 0
-fi
+tm_require_tmux
 prog=$bin/edit990-trekr
 tm_init
 cp "$root/samples/PRG2.DEF" "$TM_WORK/PRG2.DEF"
@@ -109,7 +106,8 @@ check "SIGTERM while printing: passed on, waited for, status 2" term_passed_to_p
 # --- a file-size limit during the save ----------------------------------------------
 
 # With SIGXFSZ ignored the write fails instead of killing the program, and
-# the scratch file goes with it.
+# the scratch file goes with it; the editor says why and waits, and Q gives
+# up.
 size_limit_save() {
   rm -f "$TM_WORK"/TEMP.PRG*
   tm_run limit 80 25 sh -c 'ulimit -f 1; exec "$0" new.bin 2' "$prog"
@@ -117,6 +115,11 @@ size_limit_save() {
   tm_keys limit Escape
   tm_wait_for limit "$resting" >/dev/null && tm_settle limit
   tm_keys limit Escape
+  tm_wait_for limit 'TEMP.PRG could not be written: File too large' >/dev/null || {
+    echo "  no reason shown"
+    return 1
+  }
+  tm_keys limit Q
   local status
   status=$(tm_wait_exit limit)
   tm_kill limit
@@ -124,7 +127,7 @@ size_limit_save() {
   left=$(cd "$TM_WORK" && ls -d TEMP.PRG* 2>/dev/null)
   [ "$status" == 2 ] && [ -z "$left" ] || { echo "  status $status, left: $left"; return 1; }
 }
-check "save over the file-size limit: status 2, no TEMP.PRG, no scratch file" size_limit_save
+check "save over the file-size limit: the reason shown, Q gives 2, no TEMP.PRG, no scratch file" size_limit_save
 
 # --- the terminal shrunk while running ----------------------------------------------
 

@@ -1,6 +1,7 @@
 # A small tmux driver for end-to-end tests of the real programs.  Source it
 # from a test script, then:
 #
+#   tm_require_tmux                          # skip (77) without tmux
 #   tm_init                                  # own tmux server and work dir
 #   tm_run demo 80 25 "$bin/termdemo"        # program in an 80 x 25 pane
 #   tm_wait_for demo 'keys read'             # until the pane shows a text
@@ -17,7 +18,14 @@
 TM_TIMEOUT=${TM_TIMEOUT:-15}
 TM_FAILURES=0
 
-tm_have_tmux() { command -v tmux >/dev/null 2>&1; }
+# tm_require_tmux: every script starts with it; without tmux the test ends
+# with status 77, which ctest reports as skipped (neither passed nor failed).
+tm_require_tmux() {
+  if ! command -v tmux >/dev/null 2>&1; then
+    echo "skipped: tmux is not installed"
+    exit 77
+  fi
+}
 
 # The tmux client, on this test's own server, with no user configuration.
 tm() { env -u TMUX tmux -L "$TM_SOCKET" -f "$TM_CONF" "$@"; }

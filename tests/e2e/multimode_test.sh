@@ -7,10 +7,7 @@ set -uo pipefail
 bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
-if ! tm_have_tmux; then
-  echo "tmux is not installed"
-  exit 1
-fi
+tm_require_tmux
 tm_init
 cp "$here/../../samples/PRG2.DEF" "$TM_WORK/PRG2.DEF"
 

@@ -10,10 +10,7 @@ bin=$(cd "${1:?usage: terminal_test.sh BIN_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 
-if ! tm_have_tmux; then
-  echo "skipped: tmux is not installed"
-  exit 0
-fi
+tm_require_tmux
 demo=$bin/termdemo
 tm_init
 

@@ -5,6 +5,7 @@
 
 #include "editor_multimode/screens.h"
 #include "tests/editor_multimode/options_rig.h"
+#include "tests/harness/multimode.h"
 
 namespace {
 
@@ -173,14 +174,10 @@ namespace {
 
 using options_rig::run_program;
 
-const multimode::Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr,
-                                              &multimode::kVestas, &multimode::kTrekr800,
-                                              &multimode::kVestasX};
-
 // "H", "h" and "?" at the command menu open the key help under its prompt;
 // after any key the menu screen is back cell for cell.
 TEST(HelpThroughTheMenu, HelpKeyOpensTheKeyHelpAndTheMenuScreenComesBack) {
-  for (const multimode::Deliverable* d : kAll) {
+  for (const multimode::Deliverable* d : harness::kMultimode) {
     for (const char* key : {"H", "h", "?"}) {
       SCOPED_TRACE(std::string(d->name) + " " + key);
       // Operation "2" opens Radio Defaults first: Escape leaves it.

@@ -222,6 +222,9 @@ TEST_F(InTempDir, ReadFileThatCannotBeOpenedEndsWithStatus2) {
       ADD_FAILURE() << path << " was read";
     } catch (const platform::ProgramExit& e) {
       EXPECT_EQ(e.status, platform::EXIT_ERROR) << path;
+      EXPECT_EQ(e.message, std::string(path) == "."
+                               ? ". could not be read: Is a directory"
+                               : "missing.bin could not be opened: No such file or directory");
     }
   }
 }

@@ -7,29 +7,22 @@
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
 #include "tests/harness/run.h"
+#include "tests/harness/multimode.h"
 
 namespace {
 
+using harness::body;
 using harness::bytes;
 using harness::hex;
 using harness::RunOptions;
 using multimode::Deliverable;
-
-platform::ProgramBody body(const Deliverable& d) {
-  return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-    multimode::editor_main(pc, d, args);
-  };
-}
-
-const Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
-                                   &multimode::kTrekr800, &multimode::kVestasX};
 
 constexpr const char* kResting = "  Page Up, Page Down for Modes or Escape ";
 constexpr const char* kFirstLetter = "  Use the FIRST letter to Select Command ";
 
 TEST(Usage, WrongArgumentCountPrintsTheBannerAndEndsWith2) {
   const std::vector<std::vector<std::string>> arg_lists = {{}, {"a.bin"}, {"a.bin", "1", "x"}};
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (const auto& args : arg_lists) {
       // Without PRG2.DEF a run that got as far as the colours would end 0.
       RunOptions o;
@@ -63,6 +56,7 @@ TEST(StartUp, NoColourFileEndsWith0AndWritesNothing) {
   auto r = harness::run(body(multimode::kTrekr), {"new.bin", "2"}, "Esc Esc", o);
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(r.exists("TEMP.PRG"));
+  EXPECT_EQ(r.err, "PRG2.DEF could not be opened: No such file or directory");
 }
 
 TEST(StartUp, UnreadablePersonalityEndsWith2) {
@@ -70,6 +64,7 @@ TEST(StartUp, UnreadablePersonalityEndsWith2) {
     auto r = harness::run(body(multimode::kVestas), {"missing.bin", op}, "Esc");
     EXPECT_EQ(r.status, 2) << op;
     EXPECT_FALSE(r.exists("TEMP.PRG"));
+    EXPECT_EQ(r.err, "missing.bin could not be opened: No such file or directory") << op;
   }
 }
 
@@ -168,7 +163,7 @@ std::string empty_file(const Deliverable& d, std::uint8_t radio_flags) {
 }
 
 TEST(OpenAndSave, SixteenChannelFileIsByteIdenticalButForNumberModes) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     // Only the first character of the operation counts.
     for (const char* op : {"1", "12", "1xyz789"}) {
       RunOptions o;
@@ -184,7 +179,7 @@ TEST(OpenAndSave, SixteenChannelFileIsByteIdenticalButForNumberModes) {
 }
 
 TEST(OpenAndSave, NoChannelsKeepsNumberModesButVestaSXClearsIt) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     RunOptions o;
     o.files["p.bin"] = full_file(*d, 0x1E, std::string(8, '\0'), 0x44);
     auto r = harness::run(body(*d), {"p.bin", "1"}, "Esc", o);
@@ -196,7 +191,7 @@ TEST(OpenAndSave, NoChannelsKeepsNumberModesButVestaSXClearsIt) {
 }
 
 TEST(OpenAndSave, ThirtyTwoChannelFileKeepsItsCounts) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     RunOptions o;
     o.files["p.bin"] = full_file(*d, 0x1F, bytes("14 05 00 20 AA BB CC DD"), 0x02);
     auto r = harness::run(body(*d), {"p.bin", "1"}, "Esc", o);
@@ -231,21 +226,59 @@ TEST(OpenAndSave, LongPathOpens) {
   EXPECT_EQ(r.file("TEMP.PRG"), o.files[name]);
 }
 
-TEST(OpenAndSave, TempPrgThatCannotBeWrittenEndsWith2) {
+// A directory stands where TEMP.PRG would go: it cannot be replaced.
+void with_directory_at_temp_prg(platform::Machine& pc, const std::vector<std::string>& args) {
+  std::filesystem::create_directory("TEMP.PRG");
+  multimode::editor_main(pc, multimode::kTrekr, args);
+}
+
+TEST(FailedSave, QGivesUpWith2AndWritesNothing) {
   RunOptions o;
   o.files["p.bin"] = empty_file(multimode::kTrekr, 0x1E);
-  // A directory stands where TEMP.PRG would go: it cannot be replaced.
-  auto r = harness::run(
-      [](platform::Machine& pc, const std::vector<std::string>& args) {
-        std::filesystem::create_directory("TEMP.PRG");
-        multimode::editor_main(pc, multimode::kTrekr, args);
-      },
-      {"p.bin", "1"}, "Esc", o);
+  std::string shown;
+  o.on_key_read = [&shown](const platform::ScriptedMachine& pc, int keys_read) {
+    if (keys_read == 1) shown = pc.screen_line(24);
+  };
+  // Other keys leave the choice open.
+  auto r = harness::run(with_directory_at_temp_prg, {"p.bin", "1"}, "Esc x F1 Q", o);
   EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(shown, "  TEMP.PRG could not be written: Is a directory - Esc to retry, Q to quit"
+                   "       ");
+  EXPECT_EQ(r.pc->bells, 1);
+  EXPECT_EQ(r.err, "TEMP.PRG could not be written: Is a directory");
   EXPECT_TRUE(std::filesystem::is_directory(r.dir / "TEMP.PRG"));
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(r.dir)) files += e.is_regular_file();
   EXPECT_EQ(files, 2) << "only PRG2.DEF and p.bin";
+}
+
+TEST(FailedSave, EscapeOrEnterTriesAgainWithTheEditsKept) {
+  for (const char* retry : {"Esc", "Enter"}) {
+    RunOptions o;
+    // The way is cleared while the program waits after the first failure
+    // (keys 0-17: Esc E, two frequencies, Esc Esc).
+    std::string shown;
+    o.on_key_read = [&shown](const platform::ScriptedMachine& pc, int keys_read) {
+      if (keys_read != 18) return;
+      shown = pc.text_at(24, 0, 33);
+      std::filesystem::remove("TEMP.PRG");
+    };
+    // A channel typed into a new personality; leaving Radio Defaults and the
+    // grid, then the menu, whose save fails.
+    const std::string keys =
+        std::string("Esc E 1465200 1465200 Esc Esc ") + retry;
+    auto r = harness::run(
+        [](platform::Machine& pc, const std::vector<std::string>& args) {
+          std::filesystem::create_directory("TEMP.PRG");
+          multimode::editor_main(pc, multimode::kTrekr, args);
+        },
+        {"new.bin", "2"}, keys, o);
+    EXPECT_EQ(r.status, 0) << retry;
+    EXPECT_EQ(shown, "  TEMP.PRG could not be written: ") << retry;
+    const std::string f = r.file("TEMP.PRG");
+    ASSERT_EQ(f.size(), 2048u) << retry;
+    EXPECT_EQ(hex(f.substr(0x600, 1)), "01") << "the typed channel was saved";
+  }
 }
 
 // NumberModes and ChannelCounts after real commits.
@@ -263,7 +296,7 @@ TEST(Leave, NumberModesIsTheHighestCommittedPage) {
 }
 
 TEST(Leave, CommittingEmptyPagesKeepsNumberModesButVestaSXClearsIt) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     RunOptions o;
     std::string f = empty_file(*d, 0x1E);
     f.replace(0x600, 8, bytes("03 00 00 02 00 00 00 00"));
@@ -326,7 +359,7 @@ TEST(Menu, KeysAndStatuses) {
       {"E Esc Esc", 0, kResting, true},
       {"Enter Esc Q", 1, kFirstLetter, false},
   };
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (const Case& c : cases) {
       auto r = harness::run(body(*d), {"p.bin", "9"}, c.keys);
       EXPECT_EQ(r.status, c.status) << d->name << ": " << c.keys;
@@ -347,7 +380,7 @@ TEST(Menu, EditShowsTheEditingPromptAndStartsAtTheFirstField) {
 }
 
 TEST(Menu, HexDumpBeeps) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     auto r = harness::run(body(*d), {"p.bin", "9"}, "X Q");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.pc->bells, d == &multimode::kVestasX ? 3 : 1) << d->name;

@@ -19,19 +19,17 @@
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
 #include "editor_multimode/print.h"
+#include "personality/hexdump.h"
+#include "personality/mm_image.h"
 #include "platform/exit.h"
 #include "tests/harness/run.h"
+#include "tests/harness/multimode.h"
 
 namespace {
 
+using harness::body;
 using harness::RunOptions;
 using multimode::Deliverable;
-
-platform::ProgramBody body(const Deliverable& d) {
-  return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-    multimode::editor_main(pc, d, args);
-  };
-}
 
 // The same run with a directory standing where the program must write `name`,
 // so that the file cannot be written.
@@ -41,9 +39,6 @@ platform::ProgramBody body_blocked(const Deliverable& d, const std::string& name
     multimode::editor_main(pc, d, args);
   };
 }
-
-const Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
-                                   &multimode::kTrekr800, &multimode::kVestasX};
 
 std::string fixture(const std::string& name) {
   const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / name;
@@ -110,7 +105,7 @@ std::string with_notice_masked(const std::string& report) {
 }
 
 TEST_F(Print, EmptyImagePrintsEightBlocksAndRunsThePrintStepOnceWithStatus1) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (std::uint8_t flags : {0x1E, 0x1F}) {  // 16 and 32 channels per mode
       RunOptions o;
       o.files["NEW.BIN"] = new_personality_file(*d);
@@ -217,6 +212,7 @@ TEST_F(Print, ReportThatCannotBeWrittenEndsWith0AndPrintsNothing) {
   o.files["NEW.BIN"] = new_personality_file(multimode::kTrekr);
   auto r = harness::run(body_blocked(multimode::kTrekr, "TEMP.PRG"), {"NEW.BIN", "3"}, "", o);
   EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "TEMP.PRG could not be created: Is a directory");
   EXPECT_TRUE(std::filesystem::is_directory(r.dir / "TEMP.PRG"));
   EXPECT_TRUE(r.pc->printed.empty());
 }
@@ -259,12 +255,20 @@ TEST_F(Print, OnlyTheFirstCharacterOfTheOperationCounts) {
 
 // --- HEX.PRG ---
 
+// The dump of an image laid out by hand; the dump's own layout is the
+// business of the data layer's tests.
+std::string dump_of(const std::string& file) {
+  personality::PersonalityImage img;
+  personality::img_unpack(img, file);
+  return personality::hexdump_text(img);
+}
+
 TEST_F(Print, HexDumpOfANewPersonality) {
   RunOptions o;
   o.files["NEW.BIN"] = new_personality_file(multimode::kVestasWb);
   auto r = harness::run(body(multimode::kVestasWb), {"NEW.BIN", "1"}, "X Q", o);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.file("HEX.PRG"), fixture("hexdump-new-vestas-wb.txt"));
+  EXPECT_EQ(r.file("HEX.PRG"), dump_of(new_personality_file(multimode::kVestasWb)));
   EXPECT_EQ(r.pc->bells, 1);
   EXPECT_FALSE(r.exists("TEMP.PRG"));
 }
@@ -273,21 +277,31 @@ TEST_F(Print, HexDumpOfANewPersonalityMadeByOperation2) {
   // Radio Defaults opens first; Escape leaves it for the menu.
   auto r = harness::run(body(multimode::kVestasWb), {"NEW.BIN", "2"}, "Esc X Q");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.file("HEX.PRG"), fixture("hexdump-new-vestas-wb.txt"));
+  EXPECT_EQ(r.file("HEX.PRG"), dump_of(new_personality_file(multimode::kVestasWb)));
 }
 
 TEST_F(Print, HexDumpOfAnEditedPersonality) {
-  // Channel 1 of page 0: Tx and Rx 150.0000 MHz, no tones, CCT 0, STE Y.
+  // Channel 1 of page 0: Tx and Rx 150.0000 MHz, no tones, CCT 0, STE Y:
+  // record 629D490060AE0300 (Rx N 27,860, Tx N 30,000, step code 2, range
+  // code 6), in record 14 of page 0, low nibbles of file bytes 224-239; the
+  // page counts one channel.
   RunOptions o;
   o.files["NEW.BIN"] = new_personality_file(multimode::kVestasWb);
   auto r = harness::run(body(multimode::kVestasWb), {"NEW.BIN", "1"},
                         "E 1500000 1500000 Tab Tab 0 Y Esc X Q", o);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.file("HEX.PRG"), fixture("hexdump-edited-vestas-wb.txt"));
+  std::string edited = new_personality_file(multimode::kVestasWb);
+  const char* const record = "629D490060AE0300";
+  for (int k = 0; k < 16; ++k) {
+    const int nibble = record[k] <= '9' ? record[k] - '0' : record[k] - 'A' + 10;
+    edited[16 * 14 + k] = static_cast<char>((edited[16 * 14 + k] & 0xF0) | nibble);
+  }
+  edited[0x600] = 1;
+  EXPECT_EQ(r.file("HEX.PRG"), dump_of(edited));
 }
 
 TEST_F(Print, HexDumpBeepsOnceAndVestaSXThreeTimesLeavingThePromptAlone) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     RunOptions o;
     o.files["NEW.BIN"] = new_personality_file(*d);
     auto r = harness::run(body(*d), {"NEW.BIN", "1"}, "X Q", o);
@@ -367,7 +381,7 @@ TEST_F(Print, SecondDumpReplacesTheFirst) {
 }
 
 TEST_F(Print, HexDumpThatCannotBeWrittenBeepsSaysSoAndStaysInTheMenu) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     RunOptions o;
     o.files["P.BIN"] = counted_file(*d);
     // After the failure the menu still answers keys; Escape then saves.

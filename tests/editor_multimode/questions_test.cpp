@@ -8,18 +8,15 @@
 #include "editor_multimode/main.h"
 #include "editor_multimode/questions.h"
 #include "platform/scripted.h"
+#include "tests/harness/picture.h"
 #include "tests/harness/run.h"
+#include "tests/harness/multimode.h"
 
 namespace {
 
+using harness::body;
 using harness::RunOptions;
 using multimode::Deliverable;
-
-platform::ProgramBody body(const Deliverable& d) {
-  return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-    multimode::editor_main(pc, d, args);
-  };
-}
 
 // The attribute of every cell, row by row.
 std::vector<std::uint8_t> attrs(const platform::ScriptedMachine& pc) {
@@ -28,27 +25,6 @@ std::vector<std::uint8_t> attrs(const platform::ScriptedMachine& pc) {
     for (int c = 0; c < platform::kCols; ++c) out.push_back(pc.attr_at(r, c));
   return out;
 }
-
-// Keeps a picture of the screen each time a key is read.
-struct Snap {
-  std::vector<std::string> lines;
-  std::vector<std::vector<std::uint8_t>> chars;
-  std::uint8_t attr_10_10;
-  std::vector<std::uint8_t> attrs;
-  int cursor_row, cursor_col;
-};
-struct Snapping : platform::ScriptedMachine {
-  platform::KeyWord read_key() override {
-    Snap s{screen_lines(), {}, attr_at(10, 10), attrs(*this), cursor_row(), cursor_col()};
-    for (int r = 0; r < platform::kRows; ++r) {
-      s.chars.emplace_back();
-      for (int c = 0; c < platform::kCols; ++c) s.chars.back().push_back(char_at(r, c));
-    }
-    snaps.push_back(s);
-    return ScriptedMachine::read_key();
-  }
-  std::vector<Snap> snaps;
-};
 
 void fill_screen(platform::Machine& pc) {
   for (int r = 0; r < platform::kRows; ++r)
@@ -71,7 +47,7 @@ constexpr const char* kLowRow = "0330000 0330000 Tab Tab 0 Y";
 constexpr const char* kVhfRow = "1465125 1465125 Tab Tab 0 Y";
 
 TEST(BandsplitQuestion, PopUpAndTheScreenRestoredAfterIt) {
-  Snapping pc;
+  harness::PictureMachine pc{harness::PictureMachine::When::KeyRead};
   multimode::MmRun run(pc, multimode::kTrekr);
   run.scr.display_kind = 'C';
   fill_screen(pc);
@@ -79,25 +55,25 @@ TEST(BandsplitQuestion, PopUpAndTheScreenRestoredAfterIt) {
   pc.push_keys(platform::keys("F2"));
   multimode::opts_ask_bandsplit(run, 3);
   EXPECT_EQ(run.data.bandsplit_choice, 2);
-  ASSERT_EQ(pc.snaps.size(), 1u);
-  const auto& shown = pc.snaps[0];
-  EXPECT_EQ(shown.lines[12].substr(12, 28), "      Select Radio Bandsplit");
-  EXPECT_EQ(shown.lines[15].substr(12, 45), "Press F1 if this is a 29.7 to 42.0 Mhz Radio ");
-  EXPECT_EQ(shown.lines[17].substr(12, 37), "or Press F2 if 35.0 to 50.0 Mhz Radio");
+  ASSERT_EQ(pc.pictures.size(), 1u);
+  const auto& shown = pc.pictures[0];
+  EXPECT_EQ(shown.text(12, 12, 28), "      Select Radio Bandsplit");
+  EXPECT_EQ(shown.text(15, 12, 45), "Press F1 if this is a 29.7 to 42.0 Mhz Radio ");
+  EXPECT_EQ(shown.text(17, 12, 37), "or Press F2 if 35.0 to 50.0 Mhz Radio");
   // A plain window in the prompt colour over columns 10-57, rows 10-18:
   // no frame, no shadow.
-  EXPECT_EQ(shown.lines[10].substr(10, 48), std::string(48, ' '));
-  EXPECT_EQ(shown.lines[18].substr(10, 48), std::string(48, ' '));
-  EXPECT_EQ(shown.lines[19].substr(10, 48), before[19].substr(10, 48));
-  EXPECT_EQ(shown.lines[10].substr(58, 2), "xx");
-  EXPECT_EQ(shown.attr_10_10, 0x1F);
+  EXPECT_EQ(shown.text(10, 10, 48), std::string(48, ' '));
+  EXPECT_EQ(shown.text(18, 10, 48), std::string(48, ' '));
+  EXPECT_EQ(shown.text(19, 10, 48), before[19].substr(10, 48));
+  EXPECT_EQ(shown.text(10, 58, 2), "xx");
+  EXPECT_EQ(shown.attr(10, 10), 0x1F);
   EXPECT_EQ(shown.cursor_row, 25);
   EXPECT_EQ(shown.cursor_col, 0);
   EXPECT_EQ(pc.screen_lines(), before);
   EXPECT_EQ(attrs(pc), std::vector<std::uint8_t>(platform::kRows * platform::kCols, 0x07));
   // Any other class returns at once, without a key.
   multimode::opts_ask_bandsplit(run, 1);
-  EXPECT_EQ(pc.snaps.size(), 1u);
+  EXPECT_EQ(pc.pictures.size(), 1u);
   EXPECT_EQ(run.data.bandsplit_choice, 2);
 }
 
@@ -166,7 +142,7 @@ TEST(BandsplitQuestion, ReadsTheRowAgainWithTheAnswer) {
 }
 
 TEST(RadioIfQuestion, PopUpAndTheScreenRestoredAfterIt) {
-  Snapping pc;
+  harness::PictureMachine pc{harness::PictureMachine::When::KeyRead};
   multimode::MmRun run(pc, multimode::kVestasX);
   run.scr.display_kind = 'C';
   fill_screen(pc);
@@ -174,20 +150,20 @@ TEST(RadioIfQuestion, PopUpAndTheScreenRestoredAfterIt) {
   pc.push_keys(platform::keys("F1"));
   multimode::opts_ask_radio_if(run);
   EXPECT_EQ(run.data.if_choice, 1);
-  ASSERT_EQ(pc.snaps.size(), 1u);
-  const auto& shown = pc.snaps[0];
-  EXPECT_EQ(shown.lines[12].substr(28, 16), "Select Radio IF ");
-  EXPECT_EQ(shown.lines[14].substr(22, 34), "F1 for a 57.5 Mhz IF ,150 - 174Mhz");
-  EXPECT_EQ(shown.lines[16].substr(22, 34), "F2 for a 45.0 Mhz IF ,136 - 153Mhz");
+  ASSERT_EQ(pc.pictures.size(), 1u);
+  const auto& shown = pc.pictures[0];
+  EXPECT_EQ(shown.text(12, 28, 16), "Select Radio IF ");
+  EXPECT_EQ(shown.text(14, 22, 34), "F1 for a 57.5 Mhz IF ,150 - 174Mhz");
+  EXPECT_EQ(shown.text(16, 22, 34), "F2 for a 45.0 Mhz IF ,136 - 153Mhz");
   // Single-line frame over columns 15-62, rows 11-17.
-  EXPECT_EQ(shown.chars[11][15], 218);
-  EXPECT_EQ(shown.chars[17][62], 217);
+  EXPECT_EQ(shown.chr(11, 15), 218);
+  EXPECT_EQ(shown.chr(17, 62), 217);
   EXPECT_EQ(shown.cursor_row, 25);
   // The shadow on a colour display: two columns right of the window from
   // its second row, and the row below it from its second column; the cells
   // keep their characters.
-  const auto at = [&](int row, int col) { return shown.attrs[row * platform::kCols + col]; };
-  EXPECT_EQ(shown.lines[12].substr(63, 2), "xx");
+  const auto at = [&](int row, int col) { return shown.attr(row, col); };
+  EXPECT_EQ(shown.text(12, 63, 2), "xx");
   EXPECT_NE(at(12, 63), 0x07);
   EXPECT_NE(at(18, 64), 0x07);
   EXPECT_NE(at(18, 16), 0x07);
@@ -199,7 +175,7 @@ TEST(RadioIfQuestion, PopUpAndTheScreenRestoredAfterIt) {
   EXPECT_EQ(attrs(pc), std::vector<std::uint8_t>(platform::kRows * platform::kCols, 0x07));
   // While the choice is set it asks nothing.
   multimode::opts_ask_radio_if(run);
-  EXPECT_EQ(pc.snaps.size(), 1u);
+  EXPECT_EQ(pc.pictures.size(), 1u);
 }
 
 TEST(RadioIfQuestion, CellsUnderThePopUpAreBackBeforeTheyAreRead) {

@@ -178,7 +178,7 @@ TEST(RadioDefaultsThroughTheProgram, NewPersonalityWalkIsSavedInTemp) {
     auto r = run_program(multimode::kTrekr, {"new.prg", "2"}, prefix + "Esc Esc");
     ASSERT_EQ(r.result.status, 0);
     EXPECT_EQ(harness::hex(r.temp()), harness::hex(new_trekr(s.flags)));
-    const Picture& p = r.pictures.at(i);
+    const harness::Picture& p = r.pictures.at(i);
     const Place& pl = kPlaces[s.field];
     EXPECT_EQ(p.text(8, 29, 16), " Radio Defaults ");
     EXPECT_EQ(p.text(pl.row, pl.col, pl.width), s.shown);

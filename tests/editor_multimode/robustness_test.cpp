@@ -18,23 +18,16 @@
 #include "editor_multimode/main.h"
 #include "platform/scripted.h"
 #include "tests/harness/run.h"
+#include "tests/harness/multimode.h"
 
 namespace {
 
+using harness::body;
 using harness::RunOptions;
 using harness::RunResult;
 using multimode::Deliverable;
 
 constexpr std::size_t kImageSize = 2048;
-
-const Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
-                                   &multimode::kTrekr800, &multimode::kVestasX};
-
-platform::ProgramBody body(const Deliverable& d) {
-  return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-    multimode::editor_main(pc, d, args);
-  };
-}
 
 // A seeded generator whose numbers are the same on every standard library:
 // mt19937's output is fixed by the standard, the distributions are not.
@@ -170,7 +163,7 @@ std::string what(const Deliverable& d, const std::string& name) {
 // --- garbled files ---------------------------------------------------------
 
 TEST(GarbledFile, PagedThroughAndSavedUnchangedButForTheModeCount) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (const Garbled& g : garbled_files()) {
       auto r = harness::run(body(*d), {"p.bin", "1"}, kAllPages + "Esc", with_file(g.data));
       ASSERT_EQ(r.status, 0) << what(*d, g.name);
@@ -185,7 +178,7 @@ TEST(GarbledFile, PagedThroughAndSavedUnchangedButForTheModeCount) {
 }
 
 TEST(GarbledFile, EveryScreenOpensAndTheImageIsSaved) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (const Garbled& g : garbled_files()) {
       auto r = harness::run(body(*d), {"p.bin", "1"}, screen_tour(*d, g.data), with_file(g.data));
       ASSERT_EQ(r.status, 0) << what(*d, g.name);
@@ -207,7 +200,7 @@ TEST(GarbledFile, EveryScreenOpensAndTheImageIsSaved) {
 }
 
 TEST(GarbledFile, EveryPageCommittedOrRefused) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (const Garbled& g : garbled_files()) {
       const std::string before = as_image(g.data);
       const bool per32 = before[0x620] & 1;
@@ -245,7 +238,7 @@ TEST(GarbledFile, EveryPageCommittedOrRefused) {
 }
 
 TEST(GarbledFile, PrintedWithEveryPageBlock) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (const Garbled& g : garbled_files()) {
       auto r = harness::run(body(*d), {"p.bin", "3"}, repeat("F1", 4), with_file(g.data));
       ASSERT_EQ(r.status, 1) << what(*d, g.name);
@@ -260,7 +253,7 @@ TEST(GarbledFile, PrintedWithEveryPageBlock) {
 }
 
 TEST(GarbledFile, QAtAPrintQuestionWritesNothing) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (const Garbled& g : garbled_files()) {
       auto r = harness::run(body(*d), {"p.bin", "3"}, "Q", with_file(g.data));
       if (r.status == 1) {
@@ -383,7 +376,7 @@ constexpr int kKeysPerRun = 300;
 constexpr std::uint32_t kRunsPerStart = 40;
 
 TEST(RandomKeys, NewPersonality) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (std::uint32_t seed = 1; seed <= kRunsPerStart; ++seed) {
       auto r = harness::run(body(*d), {"new.bin", "2"}, random_keys(seed + salt(*d), kKeysPerRun, *d));
       expect_clean_end(r, std::string(d->name) + ", seed " + std::to_string(seed));
@@ -392,7 +385,7 @@ TEST(RandomKeys, NewPersonality) {
 }
 
 TEST(RandomKeys, SampleFile) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     RunOptions o = with_file(sample(*d));
     ASSERT_EQ(o.files["p.bin"].size(), kImageSize) << d->name;
     for (std::uint32_t seed = 101; seed < 101 + kRunsPerStart; ++seed) {
@@ -404,7 +397,7 @@ TEST(RandomKeys, SampleFile) {
 
 TEST(RandomKeys, GarbledFile) {
   const auto files = garbled_files();
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     for (std::uint32_t i = 0; i < files.size(); ++i) {
       auto r = harness::run(body(*d), {"p.bin", "1"}, random_keys(500 + i + salt(*d), kKeysPerRun, *d),
                             with_file(files[i].data));
@@ -418,7 +411,7 @@ TEST(RandomKeys, GarbledFile) {
 // mode 1's signalling type once or twice), Global Signalling Defaults, and
 // the grid and the menu after a channel has been typed.
 TEST(RandomKeys, FromEveryScreen) {
-  for (const Deliverable* d : kAll) {
+  for (const Deliverable* d : harness::kMultimode) {
     const std::string global = d->has_global_signalling ? "Esc " : "";
     const std::string& f = words_of(*d)[0];
     const std::vector<std::string> starts = {
@@ -446,7 +439,7 @@ TEST(RandomKeys, MonochromeDisplays) {
   for (int mode : {7, 2}) {
     RunOptions o;
     o.video_mode = mode;
-    for (const Deliverable* d : kAll) {
+    for (const Deliverable* d : harness::kMultimode) {
       for (std::uint32_t seed = 1; seed <= 10; ++seed) {
         auto keys = platform::keys(seed % 2 ? "Esc T" : "Esc E") +
                     random_keys(seed * 31 + static_cast<std::uint32_t>(mode) + salt(*d),

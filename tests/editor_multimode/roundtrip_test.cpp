@@ -9,17 +9,13 @@
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
 #include "tests/harness/run.h"
+#include "tests/harness/multimode.h"
 
 namespace {
 
+using harness::body;
 using harness::RunOptions;
 using multimode::Deliverable;
-
-platform::ProgramBody body(const Deliverable& d) {
-  return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-    multimode::editor_main(pc, d, args);
-  };
-}
 
 // The 16 nibbles of the record of screen channel `channel` of `page` in a
 // saved file, nibble 0 first: file byte k of block b holds page 2b in its

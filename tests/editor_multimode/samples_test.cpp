@@ -11,14 +11,17 @@
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
 #include "tests/harness/run.h"
+#include "tests/harness/multimode.h"
 
 namespace {
 
+using harness::slurp;
+
+using harness::body;
 using harness::hex;
 using multimode::Deliverable;
 
-const std::filesystem::path kSamples =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "samples";
+const std::filesystem::path kSamples = harness::samples_dir();
 
 struct Sample {
   const Deliverable* d;
@@ -42,19 +45,6 @@ const Sample kSampleRuns[] = {
     {&multimode::kTrekr800, "Esc Esc"},
     {&multimode::kVestasX, "Esc Esc"},
 };
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-platform::ProgramBody body(const Deliverable& d) {
-  return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-    multimode::editor_main(pc, d, args);
-  };
-}
 
 TEST(Samples, AreWhatTheEditorWrites) {
   const bool write = std::getenv("PRGEDIT_WRITE_SAMPLES") != nullptr;

@@ -1,6 +1,7 @@
 // A multi-mode run on the scripted machine for the signalling screens, which
-// keeps the screen as it was before every key read, so a test can look at
-// what a person sees between keys.
+// keeps a picture of the screen before every key read, so a test can look at
+// what a person sees between keys: pictures[i] is the screen just before key
+// i was read.
 #pragma once
 
 #include <array>
@@ -10,41 +11,16 @@
 
 #include "editor_multimode/context.h"
 #include "editor_multimode/deliverables.h"
-#include "platform/scripted.h"
+#include "tests/harness/picture.h"
 
 namespace sigtest {
-
-// The screen at one moment: text lines and the attribute of every cell.
-struct Snap {
-  std::vector<std::string> lines;
-  std::array<std::uint8_t, platform::kRows * platform::kCols> attrs{};
-  std::string text(int row, int col, int width) const { return lines[row].substr(col, width); }
-  std::uint8_t attr(int row, int col) const { return attrs[row * platform::kCols + col]; }
-};
-
-class SnapMachine : public platform::ScriptedMachine {
- public:
-  std::vector<Snap> snaps;  // snaps[i]: the screen just before key i was read
-  platform::KeyWord read_key() override {
-    snaps.push_back(now_showing());
-    return ScriptedMachine::read_key();
-  }
-  Snap now_showing() const {
-    Snap s;
-    s.lines = screen_lines();
-    for (int i = 0; i < platform::kRows * platform::kCols; ++i) s.attrs[i] = platform::cell_attr(cell_at(i));
-    return s;
-  }
-};
 
 constexpr std::uint8_t kPopup = 0x30;
 constexpr std::uint8_t kHighlight = 0x4E;
 
 struct SigRun {
   explicit SigRun(bool channels32 = false, int mode = 0) {
-    row.name = "edit990-trekr";
-    row.frame = screen::kFrameSingle;
-    run = std::make_unique<multimode::MmRun>(pc, row);
+    run = std::make_unique<multimode::MmRun>(pc, multimode::kTrekr);
     run->scr.display_kind = 'C';
     run->scr.colours = {0x1F, 0x17, kPopup, kHighlight};
     if (channels32) run->img.radio_flags |= personality::RADIO_32_CHANNELS;
@@ -57,12 +33,13 @@ struct SigRun {
     pushed += static_cast<int>(platform::keys(script).size());
     return pushed;
   }
-  const Snap& seen(int index) const { return pc.snaps.at(static_cast<std::size_t>(index)); }
+  const harness::Picture& seen(int index) const {
+    return pc.pictures.at(static_cast<std::size_t>(index));
+  }
   personality::PersonalityImage& img() { return run->img; }
   std::uint8_t tone(int address) const { return run->img.tone_data[address - 0x400]; }
 
-  SnapMachine pc;
-  multimode::Deliverable row{};
+  harness::PictureMachine pc{harness::PictureMachine::When::KeyRead};
   std::unique_ptr<multimode::MmRun> run;
   int pushed = 0;
 };

@@ -54,8 +54,8 @@ TEST(GlobalDefaults, DrawsTheSixValuesAndHighlightsToneOneDuration) {
   int open = s.keys("");
   s.keys("Esc");
   sig_edit_global_defaults(*s.run);
-  const sigtest::Snap& v = s.seen(open);
-  EXPECT_EQ(v.lines[24].substr(0, 41), "  Specify Options common to all Modes    ");
+  const harness::Picture& v = s.seen(open);
+  EXPECT_EQ(v.text(24, 0, 41), "  Specify Options common to all Modes    ");
   EXPECT_EQ(v.text(8, 23, 28), " Global Signalling Defaults ");
   EXPECT_EQ(v.text(10, 22, 30), "Tone 1 Duration  :     1000 ms");
   EXPECT_EQ(v.text(12, 22, 30), "Quiet Interval   :       20 ms");
@@ -137,7 +137,7 @@ TEST(GlobalDefaults, EntriesBecomeTheirRegisterByTheFieldsRules) {
     sig_edit_global_defaults(*s.run);
     EXPECT_EQ(registers(s.img()), expected);
     std::string text = c.shown;
-    const sigtest::Snap& v = s.seen(shown);
+    const harness::Picture& v = s.seen(shown);
     EXPECT_EQ(v.text(rows[c.field - 1], cols[c.field - 1], static_cast<int>(text.size())), text);
     EXPECT_EQ(v.attr(rows[c.field - 1], cols[c.field - 1]), kHighlight);
     EXPECT_EQ(s.pc.keys_left(), 0u);
@@ -161,7 +161,7 @@ TEST(GlobalDefaults, UpAndDownWrapAndOtherKeysAreIgnored) {
   sig_edit_global_defaults(*s.run);
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     SCOPED_TRACE(steps[i].keys);
-    const sigtest::Snap& v = s.seen(seen[i]);
+    const harness::Picture& v = s.seen(seen[i]);
     for (int f = 1; f <= 6; ++f) {
       EXPECT_EQ(v.attr(rows[f - 1], cols[f - 1]), f == steps[i].field ? kHighlight : kPopup) << f;
     }
@@ -199,8 +199,8 @@ TEST(ModeOptions, DrawsTypeAndOptionOfTheCurrentModesByte) {
     s.keys("Esc");
     if ((c.byte & 0x30) != 0) s.keys("Esc");  // the per-mode screen that follows
     sig_edit_mode_options(*s.run);
-    const sigtest::Snap& v = s.seen(open);
-    EXPECT_EQ(v.lines[24].substr(0, 41), "  Signalling options used in this mode   ");
+    const harness::Picture& v = s.seen(open);
+    EXPECT_EQ(v.text(24, 0, 41), "  Signalling options used in this mode   ");
     EXPECT_EQ(v.text(8, 32, 25), " Mode Signalling Options ");
     EXPECT_EQ(v.text(10, 22, 47), c.type);
     EXPECT_EQ(v.text(12, 22, 47), c.option);
@@ -228,7 +228,7 @@ TEST(ModeOptions, StepsTheOptionThroughItsFiveValuesKeepingTheOtherBits) {
   s.keys("Esc");
   sig_edit_mode_options(*s.run);
   for (std::size_t i = 0; i < seen.size(); ++i) {
-    const sigtest::Snap& v = s.seen(seen[i]);
+    const harness::Picture& v = s.seen(seen[i]);
     EXPECT_EQ(v.text(12, 46, 16), expected[i].first) << i;
     for (int col = 46; col < 68; ++col) EXPECT_EQ(v.attr(12, col), kHighlight);
     EXPECT_EQ(v.attr(10, 46), kPopup);
@@ -258,11 +258,9 @@ TEST(ModeOptions, UpAndDownSwitchFieldsAndEnterAndOtherKeysAreIgnored) {
   sig_edit_mode_options(*s.run);
   type_lit(open);
   option_lit(up);
-  EXPECT_EQ(s.seen(ignored_on_option).lines, s.seen(up).lines);
-  EXPECT_EQ(s.seen(ignored_on_option).attrs, s.seen(up).attrs);
+  EXPECT_EQ(s.seen(ignored_on_option).cells, s.seen(up).cells);
   type_lit(h);
-  EXPECT_EQ(s.seen(ignored_on_type).lines, s.seen(h).lines);
-  EXPECT_EQ(s.seen(ignored_on_type).attrs, s.seen(h).attrs);
+  EXPECT_EQ(s.seen(ignored_on_type).cells, s.seen(h).cells);
   option_lit(p);
   type_lit(down);
   EXPECT_EQ(s.pc.bells, 0);  // no key but the steps asks the warning
@@ -290,7 +288,7 @@ TEST(ModeOptions, TheWarningIsAskedOnEveryTypeStep) {
   int t0 = s.keys("PgUp Y");
   s.keys("Esc");
   sig_edit_mode_options(*s.run);
-  const sigtest::Snap& w = s.seen(warning);
+  const harness::Picture& w = s.seen(warning);
   EXPECT_EQ(w.text(8, 34, 9), " WARNING ");
   EXPECT_EQ(w.text(10, 17, 42), "  ALL TONE OR DATAID PROGRAMMING IN THIS  ");
   EXPECT_EQ(w.text(12, 17, 42), "    MODE WILL BE ERASED IF YOU CONTINUE   ");
@@ -319,8 +317,7 @@ TEST(ModeOptions, AnyOtherKeyAtTheWarningLeavesEverythingAsItWas) {
     int after = s.keys(answer);
     s.keys("Esc Esc");  // the options box, then the Type 90/99 screen
     sig_edit_mode_options(*s.run);
-    EXPECT_EQ(s.seen(after).lines, s.seen(before).lines);
-    EXPECT_EQ(s.seen(after).attrs, s.seen(before).attrs);
+    EXPECT_EQ(s.seen(after).cells, s.seen(before).cells);
     EXPECT_EQ(s.img().mode_control1[3], 0x11);
     std::array<std::uint8_t, 512> all77;
     all77.fill(0x77);
@@ -357,7 +354,7 @@ TEST(ModeOptions, LeavingOpensTheScreenOfTheModesType) {
     s.keys("Esc");
     sig_edit_mode_options(*s.run);
     EXPECT_EQ(s.seen(tones).text(8, 34, 20), " Type 90 / 99 Tones ");
-    EXPECT_EQ(s.seen(tones).lines[24].substr(0, 41), "  Use Cursor to Select to to edit        ");
+    EXPECT_EQ(s.seen(tones).text(24, 0, 41), "  Use Cursor to Select to to edit        ");
     // the options box was closed before the tones box opened
     EXPECT_EQ(s.seen(tones).text(12, 22, 23), std::string(23, ' '));
   }
@@ -369,7 +366,7 @@ TEST(ModeOptions, LeavingOpensTheScreenOfTheModesType) {
     sig_edit_mode_options(*s.run);
     EXPECT_EQ(s.seen(dataid).text(8, 25, 25), " DATAID Signalling Codes ");
     // no prompt of its own
-    EXPECT_EQ(s.seen(dataid).lines[24].substr(0, 41), "  Signalling options used in this mode   ");
+    EXPECT_EQ(s.seen(dataid).text(24, 0, 41), "  Signalling options used in this mode   ");
   }
 }
 
@@ -382,7 +379,7 @@ TEST(ModeOptions, AChangeToDataIdStartsFromAnAllZeroBlock) {
   for (int i = 0; i < 31; ++i) seen.push_back(s.keys("PgUp"));
   s.keys("Esc");
   sig_edit_mode_options(*s.run);
-  const sigtest::Snap& v = s.seen(seen[0]);
+  const harness::Picture& v = s.seen(seen[0]);
   EXPECT_EQ(v.text(12, 17, 39), " ID    0  Tag 0  Status  0  Message  0 ");
   EXPECT_EQ(v.text(14, 17, 39), " Repeat   0 Times Interval   0 seconds ");
   EXPECT_EQ(v.text(18, 17, 39), " ID    0  Tag 0  Status  0  Message  0 ");

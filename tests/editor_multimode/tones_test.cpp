@@ -197,8 +197,8 @@ TEST(Tone9099Screen, DrawsTheBoxWithChannelOneAndHighlightsToneOne) {
   int open = s.keys("");
   s.keys("Esc");
   sig_edit_tone9099(*s.run);
-  const sigtest::Snap& v = s.seen(open);
-  EXPECT_EQ(v.lines[24].substr(0, 41), "  Use Cursor to Select to to edit        ");
+  const harness::Picture& v = s.seen(open);
+  EXPECT_EQ(v.text(24, 0, 41), "  Use Cursor to Select to to edit        ");
   EXPECT_EQ(v.text(8, 34, 20), " Type 90 / 99 Tones ");
   EXPECT_EQ(v.text(10, 22, 47), "Channel  1  Tone 1  300.4 Hz  Tone 2 1000.0 Hz ");
   for (int col = 41; col < 47; ++col) EXPECT_EQ(v.attr(10, col), kHighlight);
@@ -300,8 +300,7 @@ TEST(Tone9099Screen, KeysWithoutAMeaningChangeNothing) {
   int after = s.keys("x Space Home End F1 BS 5 Ins");
   s.keys("Esc");
   sig_edit_tone9099(*s.run);
-  EXPECT_EQ(s.seen(after).lines, s.seen(open).lines);
-  EXPECT_EQ(s.seen(after).attrs, s.seen(open).attrs);
+  EXPECT_EQ(s.seen(after).cells, s.seen(open).cells);
   EXPECT_EQ(s.img().tone_data, sigtest::tones_with(zero_tones(), {{0x400, 0xD0}}));
 }
 
@@ -340,7 +339,7 @@ TEST(DataIdScreen, DrawsEveryFieldOfTheBlockAndHighlightsTheEmergencyId) {
   int open = s.keys("");
   s.keys("Esc");
   sig_edit_dataid(*s.run);
-  const sigtest::Snap& v = s.seen(open);
+  const harness::Picture& v = s.seen(open);
   EXPECT_EQ(v.text(8, 25, 25), " DATAID Signalling Codes ");
   for (const auto& [row, text] : kZeroDataIdScreen) EXPECT_EQ(v.text(row, 17, 39), text) << row;
   for (int col = 21; col < 25; ++col) EXPECT_EQ(v.attr(12, col), kHighlight);
@@ -355,7 +354,7 @@ TEST(DataIdScreen, ShowsTheBlockOfTheCurrentMode) {
   int open = s.keys("");
   s.keys("Esc");
   sig_edit_dataid(*s.run);
-  const sigtest::Snap& v = s.seen(open);
+  const harness::Picture& v = s.seen(open);
   // emergency: ID 1, Tag 1, Status 15, Message 15; PTT: 1234, 2, 9, 5
   EXPECT_EQ(v.text(12, 17, 39), " ID    1  Tag 1  Status 15  Message 15 ");
   EXPECT_EQ(v.text(14, 17, 39), " Repeat   7 Times Interval 200 seconds ");
@@ -496,8 +495,7 @@ TEST(DataIdScreen, KeysWithoutAMeaningChangeNothing) {
   int after = s.keys("x Space Home End F1 BS 5 Ins");
   s.keys("Esc");
   sig_edit_dataid(*s.run);
-  EXPECT_EQ(s.seen(after).lines, s.seen(open).lines);
-  EXPECT_EQ(s.seen(after).attrs, s.seen(open).attrs);
+  EXPECT_EQ(s.seen(after).cells, s.seen(open).cells);
   std::array<std::uint8_t, 16> expected{};
   expected[6] = 0x01;
   EXPECT_EQ(block_of(s, 0), expected);

@@ -12,6 +12,24 @@
 
 namespace harness {
 
+namespace {
+
+// The scripted machine with the run's key-read hook.
+class KeyHookMachine : public platform::ScriptedMachine {
+ public:
+  using ScriptedMachine::ScriptedMachine;
+  platform::KeyWord read_key() override {
+    hook(*this, keys_read_++);
+    return ScriptedMachine::read_key();
+  }
+  std::function<void(const platform::ScriptedMachine&, int)> hook;
+
+ private:
+  int keys_read_ = 0;
+};
+
+}  // namespace
+
 std::string default_prg2def() { return bytes("00 1F 00 17 00 30 00 4E 00"); }
 
 RunResult::~RunResult() {
@@ -25,12 +43,18 @@ bool RunResult::exists(const std::string& name) const {
   return std::filesystem::exists(dir / name);
 }
 
-std::string RunResult::file(const std::string& name) const {
-  std::ifstream in(dir / name, std::ios::binary);
+std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
 }
+
+std::filesystem::path samples_dir() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "samples";
+}
+
+std::string RunResult::file(const std::string& name) const { return slurp(dir / name); }
 
 RunResult run(const platform::ProgramBody& body, const std::vector<std::string>& args,
               const std::vector<unsigned>& keys, const RunOptions& options) {
@@ -50,7 +74,13 @@ RunResult run(const platform::ProgramBody& body, const std::vector<std::string>&
   }
   for (const auto& [name, data] : options.files) put(name, data);
 
-  r.pc = std::make_unique<platform::ScriptedMachine>(options.video_mode, options.clock);
+  if (options.on_key_read) {
+    auto pc = std::make_unique<KeyHookMachine>(options.video_mode, options.clock);
+    pc->hook = options.on_key_read;
+    r.pc = std::move(pc);
+  } else {
+    r.pc = std::make_unique<platform::ScriptedMachine>(options.video_mode, options.clock);
+  }
   r.pc->push_keys(keys);
 
   auto old_dir = std::filesystem::current_path();
@@ -62,6 +92,7 @@ RunResult run(const platform::ProgramBody& body, const std::vector<std::string>&
     ADD_FAILURE() << "the program returned without leaving through an exit status";
   } catch (const platform::ProgramExit& e) {
     r.status = e.status;
+    r.err = e.message;
   } catch (const platform::ScriptExhausted& e) {
     ADD_FAILURE() << e.what();
   } catch (const std::exception& e) {

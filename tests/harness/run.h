@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ struct RunOptions {
   bool prg2def = true;             // write PRG2.DEF (default_prg2def unless prg2def_bytes)
   std::string prg2def_bytes;
   std::map<std::string, std::string> files;  // written before the run
+  // Runs each time the program reads a key, before it gets it: the machine
+  // as it is then and the number of keys read before.
+  std::function<void(const platform::ScriptedMachine& pc, int keys_read)> on_key_read;
 };
 
 struct RunResult {
@@ -34,6 +38,7 @@ struct RunResult {
 
   int status = -1;  // -1: the program returned without an exit, or the script ran out
   std::string out;  // standard output
+  std::string err;  // the line the way out gives for standard error
   std::unique_ptr<platform::ScriptedMachine> pc;
   std::filesystem::path dir;
 
@@ -49,6 +54,11 @@ inline RunResult run(const platform::ProgramBody& body, const std::vector<std::s
                      const std::string& key_script, const RunOptions& options = {}) {
   return run(body, args, platform::keys(key_script), options);
 }
+
+// The whole of a file, "" when it is missing.
+std::string slurp(const std::filesystem::path& path);
+// The samples/ folder of the source tree.
+std::filesystem::path samples_dir();
 
 // "02 F2 F4" -> the bytes 02h F2h F4h.
 std::string bytes(const std::string& hex);

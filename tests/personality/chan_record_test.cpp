@@ -5,6 +5,8 @@
 #include <string>
 
 #include "personality/models/models.h"
+#include "tests/harness/records.h"
+#include "tests/personality/codec_fixture.h"
 
 namespace {
 
@@ -13,17 +15,8 @@ using personality::ChannelRecord;
 using personality::Model;
 namespace models = personality::models;
 
-ChannelRecord nibbles(const std::string& hex) {
-  ChannelRecord r{};
-  for (int k = 0; k < 16; ++k)
-    r[k] = static_cast<std::uint8_t>(std::stoi(hex.substr(k, 1), nullptr, 16));
-  return r;
-}
-std::string hex(const ChannelRecord& r) {
-  std::string s;
-  for (auto n : r) s += "0123456789ABCDEF"[n & 0xF];
-  return s;
-}
+using harness::hex_of;
+using harness::record_of;
 
 TEST(SynthWord, GapFormInsertsAZeroBitAtBitSixAndComesBack) {
   struct Case {
@@ -451,7 +444,8 @@ TEST(ChanEncodeRecord, EveryModelAtBandEdgesAndStepBoundaries) {
     const bool gap = m.word_form == personality::WordForm::Gap;
     f.rx_word = gap ? personality::synth_word(c.rx_n) : c.rx_n;
     f.tx_word = gap ? personality::synth_word(c.tx_n) : c.tx_n;
-    EXPECT_EQ(hex(personality::chan_encode_record(m, f)), c.expected) << c.what;
+    EXPECT_EQ(hex_of(personality::chan_encode_record(codec_test::codec_of(m), f)), c.expected)
+        << c.what;
   }
 }
 
@@ -476,7 +470,8 @@ TEST(ChanEncodeRecord, EmptyChannelIsTheModelsPatternWhateverElseIsPassed) {
       {models::trekr800, "0FFFFB000CFFFB00"},
   };
   for (auto [model, pattern] : cases)
-    EXPECT_EQ(hex(personality::chan_encode_record(model(), junk)), pattern) << model().name;
+    EXPECT_EQ(hex_of(personality::chan_encode_record(codec_test::codec_of(model()), junk)), pattern)
+        << model().name;
 }
 
 TEST(ChanEncodeRecord, Trekr800IgnoresTheBandArgument) {
@@ -489,14 +484,15 @@ TEST(ChanEncodeRecord, Trekr800IgnoresTheBandArgument) {
                           .ste_off = 4,
                           .tx_range = 6,
                           .rx_range = 6};
-    EXPECT_EQ(hex(personality::chan_encode_record(models::trekr800(), f)), "650F14006F901B00")
+    EXPECT_EQ(hex_of(personality::chan_encode_record(codec_test::codec_of(models::trekr800()), f)),
+              "650F14006F901B00")
         << band;
   }
 }
 
 TEST(ChanEncodeRecord, StoredAtTheRecordOfItsScreenChannel) {
   personality::PersonalityImage img;
-  const auto rec = nibbles("629D490060AE0300");
+  const auto rec = record_of("629D490060AE0300");
   struct Case {
     int page, channel, record;
   };

@@ -149,7 +149,7 @@ TEST(CtcssComputed, ToneOutsideTheRangeShowsTheMessageOnItsField) {
 }
 
 TEST(CtcssTable, TypedWholeHertzGivesTheListCode) {
-  const auto& form = *personality::ctcss_form("edit990-vestas");
+  constexpr personality::CtcssTable form{0x98};
   for (const ListTone& t : kList) {
     codec_test::Rig rig;
     const std::uint8_t expected = t.typed == 118 ? 0x98 : t.table_code;
@@ -161,31 +161,21 @@ TEST(CtcssTable, TypedWholeHertzGivesTheListCode) {
   EXPECT_TRUE(rig.row24_blank());
 }
 
-TEST(CtcssTable, Only118DiffersBetweenDeliverables) {
-  struct Case {
-    const char* deliverable;
-    std::uint16_t code_118;
-  };
-  for (Case c :
-       {Case{"edit990-vestas", 0x98}, Case{"edit-halcyon-s", 0x98}, Case{"edit-halcyon-sx", 0x98},
-        Case{"edit-halcyon-sx128", 0x98}, Case{"edit-vestas", 0x01}}) {
-    const auto* form = personality::ctcss_form(c.deliverable);
-    ASSERT_NE(form, nullptr) << c.deliverable;
-    EXPECT_EQ(form->method, personality::ToneMethod::Table) << c.deliverable;
+TEST(CtcssTable, Only118DependsOnTheTable) {
+  // The programs' tables differ in the code of 118 Hz alone (98H, or 01H).
+  for (std::uint8_t code_118 : {0x98, 0x01}) {
+    const personality::CtcssTable table{code_118};
     codec_test::Rig rig;
-    EXPECT_EQ(personality::ctcss_encode(rig.ctx, *form, 118, 1, 36), c.code_118);
-    EXPECT_EQ(personality::ctcss_encode(rig.ctx, *form, 114, 1, 36), 0xF0);
+    EXPECT_EQ(personality::ctcss_encode(rig.ctx, table, 118, 1, 36), code_118);
+    EXPECT_EQ(personality::ctcss_encode(rig.ctx, table, 114, 1, 36), 0xF0);
+    EXPECT_EQ(personality::ctcss_encode(rig.ctx, table, 97, 1, 36), 0x12);
   }
-  for (const char* d : {"edit990-vestas-wb", "edit990-trekr", "edit990-trekr800", "edit990-vestasx",
-                        "edit-trekr", "edit-vestas-wb", "edit-vestasx", "edit-trekr800"})
-    EXPECT_EQ(personality::ctcss_form(d)->method, personality::ToneMethod::Computed) << d;
-  EXPECT_EQ(personality::ctcss_form("edit-nothing"), nullptr);
 }
 
 TEST(CtcssTable, ValuesOffTheListAreRefusedWithTheMessage) {
-  const auto& form = *personality::ctcss_form("edit-vestas");
+  constexpr personality::CtcssTable form{0x01};
   for (std::uint16_t hz : {115, 211, 66, 68, 999, 1443}) {
-    codec_test::Rig rig(personality::MessageFamily::RowLayout);
+    codec_test::Rig rig(codec_test::kRowLayoutMessages);
     EXPECT_EQ(personality::ctcss_encode(rig.ctx, form, hz, 9, 49), CODEC_ERROR) << hz;
     EXPECT_EQ(rig.row24().substr(0, 19), " CTCSS tone on 9 is") << hz;
     EXPECT_EQ(rig.ctx.grid_cursor.row, 14);
@@ -194,16 +184,15 @@ TEST(CtcssTable, ValuesOffTheListAreRefusedWithTheMessage) {
 }
 
 TEST(CtcssTable, DecoderReadsThePosition) {
-  const auto& form = *personality::ctcss_form("edit990-vestas");
   for (int p = 1; p <= personality::kCtcssListSize; ++p)
-    EXPECT_EQ(personality::ctcss_decode(form, p), kList[p - 1].tone) << p;
-  EXPECT_EQ(personality::ctcss_decode(form, 16), 1188);
-  EXPECT_EQ(personality::ctcss_decode(form, 33), 974);
-  EXPECT_EQ(personality::ctcss_decode(form, 3), 744);
-  EXPECT_EQ(personality::ctcss_decode(form, 0), 0);
+    EXPECT_EQ(personality::ctcss_list_tone(p), kList[p - 1].tone) << p;
+  EXPECT_EQ(personality::ctcss_list_tone(16), 1188);
+  EXPECT_EQ(personality::ctcss_list_tone(33), 974);
+  EXPECT_EQ(personality::ctcss_list_tone(3), 744);
+  EXPECT_EQ(personality::ctcss_list_tone(0), 0);
   // Positions off the list come only from foreign files: no tone.
-  EXPECT_EQ(personality::ctcss_decode(form, 34), 0);
-  EXPECT_EQ(personality::ctcss_decode(form, 255), 0);
+  EXPECT_EQ(personality::ctcss_list_tone(34), 0);
+  EXPECT_EQ(personality::ctcss_list_tone(255), 0);
 }
 
 }  // namespace

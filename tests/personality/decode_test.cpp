@@ -7,6 +7,7 @@
 #include "personality/ctcss.h"
 #include "personality/models/models.h"
 #include "personality/page_decode.h"
+#include "tests/harness/records.h"
 #include "tests/personality/codec_fixture.h"
 
 namespace {
@@ -14,26 +15,14 @@ namespace {
 using namespace personality;
 namespace m = personality::models;
 
-ChannelRecord nibbles(const char* hex) {
-  ChannelRecord r{};
-  for (int k = 0; k < 16; ++k) {
-    const char c = hex[k];
-    r[k] = static_cast<std::uint8_t>(c <= '9' ? c - '0' : c - 'A' + 10);
-  }
-  return r;
-}
-
 struct DecodeRig : codec_test::Rig {
-  DecodeRig(const Model& model, const char* deliverable) : codec{model, *ctcss_form(deliverable)} {
+  explicit DecodeRig(const char* deliverable) : codec(codec_test::codec_of(deliverable)) {
     for (int p = 0; p < kPages; ++p)
       for (int c = 1; c <= 16; ++c) put(p, c, "00000F0000000F00");
   }
   Codec codec;
   PersonalityImage img;
-  void put(int page, int channel, const char* hex) {
-    const ChannelRecord r = nibbles(hex);
-    std::copy(r.begin(), r.end(), img.record(page, record_of_channel(channel)));
-  }
+  void put(int page, int channel, const char* hex) { harness::put_page_record(img, page, channel, hex); }
   std::string row(int channel) const {
     const int r = channel + 5;
     return pc.text_at(r, 8, 8) + "|" + pc.text_at(r, 22, 8) + "|" + pc.text_at(r, 36, 5) + "|" +
@@ -43,66 +32,65 @@ struct DecodeRig : codec_test::Rig {
 
 TEST(Decode, GridRows) {
   struct Case {
-    const Model& (*model)();
     const char* deliverable;
     const char* record;
     const char* shown;
   };
   const Case cases[] = {
       // Vesta S Wideband low band 74.995 MHz: N = 17139, R = 85.695 MHz.
-      {m::vestas_wb, "edit990-vestas-wb", "62583B0060578100",
+      {"edit990-vestas-wb", "62583B0060578100",
        " 75.0000| 74.9950|     |     |0|Y"},
       // VHF 136.000 MHz: N = 25060, R = 125.3 MHz.
-      {m::vestas_wb, "edit990-vestas-wb", "623C4A0060578100",
+      {"edit990-vestas-wb", "623C4A0060578100",
        " 75.0000|136.0000|     |     |0|Y"},
       // Transmit DCG 023 with receive CTCSS 100.0 (0C9H): D only on the left.
-      {m::trekr, "edit990-trekr", "4A5603C9C04E8B31", "146.5200|146.5200| 23.D|100.0|0|Y"},
+      {"edit990-trekr", "4A5603C9C04E8B31", "146.5200|146.5200| 23.D|100.0|0|Y"},
       // Receive DCG 754 with transmit CTCSS 67.0 (071H), STE off, CCT code 5.
-      {m::trekr, "edit990-trekr", "CA5607E3454E8B71", "146.5200|146.5200| 67.0|754.D|3|N"},
+      {"edit990-trekr", "CA5607E3454E8B71", "146.5200|146.5200| 67.0|754.D|3|N"},
       // Receive only: the transmit field stays blank.
-      {m::trekr, "edit990-trekr", "4A56030040FFFB00", "        |146.5200|     |     |0|Y"},
+      {"edit990-trekr", "4A56030040FFFB00", "        |146.5200|     |     |0|Y"},
       // Trekr 800 MHz 851.0125 MHz both ways: N 61505 and 68081.
-      {m::trekr800, "edit990-trekr800", "650F10006C901B00", "851.0125|851.0125|     |     |0|Y"},
+      {"edit990-trekr800", "650F10006C901B00", "851.0125|851.0125|     |     |0|Y"},
       // Vesta S: STE off in the flag nibble, CCT code 11 shows 3, table tones.
-      {m::vestas, "edit990-vestas", "239A2A10B07B21B0", "146.5125|146.5125|100.0| 67.0|3|N"},
+      {"edit990-vestas", "239A2A10B07B21B0", "146.5125|146.5125|100.0| 67.0|3|N"},
       // Vesta S DCG both ways: flag nibble 12.
-      {m::vestas, "edit990-vestas", "C29D493100AE0331", "150.0000|150.0000| 23.D| 23.D|0|Y"},
+      {"edit990-vestas", "C29D493100AE0331", "150.0000|150.0000| 23.D| 23.D|0|Y"},
       // Vesta S Wideband UHF 403.025 MHz, step code 0: N = 392.325 MHz /
       // 12.5 kHz = 31386 (7A9AH, V F51AH), transmit 32242 (V FBB2H).
-      {m::vestas_wb, "edit990-vestas-wb", "605FA10060BF2B00",
+      {"edit990-vestas-wb", "605FA10060BF2B00",
        "403.0250|403.0250|     |     |0|Y"},
       // Trekr VHF 146.5125 MHz at 6.25 kHz, step code 11: receive N =
       // 228.7125 MHz / 6.25 kHz = 36594 (bit 15 implied, V 1DB2H), transmit
       // 23442 (V B712H).
-      {m::trekr, "edit990-trekr", "4BD12B00407B2100", "146.5125|146.5125|     |     |0|Y"},
+      {"edit990-trekr", "4BD12B00407B2100", "146.5125|146.5125|     |     |0|Y"},
       // Vesta S UHF 403.025 MHz, step code 1: the numbers of the Wideband row.
-      {m::vestas, "edit990-vestas", "015FA10000BF2B00", "403.0250|403.0250|     |     |0|Y"},
+      {"edit990-vestas", "015FA10000BF2B00", "403.0250|403.0250|     |     |0|Y"},
       // Vesta SX UHF 470.000 MHz, step code 8: receive N = 412.5 MHz /
       // 12.5 kHz = 33000 (V 01A8H), transmit 37600 with its bit 15 in
       // nibble 9 (V 25A0H).
-      {m::vestasx, "edit990-vestasx", "68108A0068520A00", "470.0000|470.0000|     |     |0|Y"},
+      {"edit990-vestasx", "68108A0068520A00", "470.0000|470.0000|     |     |0|Y"},
       // A step code the model never writes: the bare numbers.
-      {m::vestas_wb, "edit990-vestas-wb", "65708A0060708A00", "  0.0100|  0.0100|     |     |0|Y"},
+      {"edit990-vestas-wb", "65708A0060708A00", "  0.0100|  0.0100|     |     |0|Y"},
   };
   for (const Case& c : cases) {
-    DecodeRig rig(c.model(), c.deliverable);
+    DecodeRig rig(c.deliverable);
     rig.put(0, 1, c.record);
-    page_decode(rig.ctx, rig.codec, rig.img, 0, OUTPUT_GRID);
+    page_decode(rig.ctx, rig.codec, page_records(rig.img, 0), OUTPUT_GRID);
     EXPECT_EQ(rig.row(1), c.shown) << c.deliverable << " " << c.record;
   }
 }
 
 TEST(Decode, StopsAtTheFirstEmptyRecord) {
-  DecodeRig rig(m::trekr(), "edit990-trekr");
+  DecodeRig rig("edit990-trekr");
   for (int c = 1; c <= 16; ++c) rig.put(0, c, "4A560300404E8B00");
   rig.put(0, 5, "0FFFFB0000000000");  // nibbles 2-5 alone mark it empty
-  page_decode(rig.ctx, rig.codec, rig.img, 0, OUTPUT_GRID);
+  page_decode(rig.ctx, rig.codec, page_records(rig.img, 0), OUTPUT_GRID);
   EXPECT_EQ(rig.row(4), "146.5200|146.5200|     |     |0|Y");
   for (int c = 5; c <= 16; ++c) EXPECT_EQ(rig.row(c), "        |        |     |     | | ") << c;
   // A page whose first record is empty shows nothing and prints nothing.
   rig.put(1, 1, "0FFFFB0008FFFB00");
   int lines = 0;
-  page_decode(rig.ctx, rig.codec, rig.img, 1, OUTPUT_REPORT,
+  page_decode(rig.ctx, rig.codec, page_records(rig.img, 1), OUTPUT_REPORT,
               [&](int, std::string_view) { ++lines; });
   EXPECT_EQ(lines, 0);
 }
@@ -135,12 +123,12 @@ TEST(Decode, ReportLines) {
 }
 
 TEST(Decode, ReportOutputGoesToTheSinkNotTheScreen) {
-  DecodeRig rig(m::trekr(), "edit990-trekr");
+  DecodeRig rig("edit990-trekr");
   rig.put(0, 1, "4A56030040FFFB00");
   rig.put(0, 2, "4A560300404E8B00");
   rig.put(0, 3, "0FFFFB0008FFFB00");
   std::vector<std::pair<int, std::string>> lines;
-  page_decode(rig.ctx, rig.codec, rig.img, 0, OUTPUT_REPORT,
+  page_decode(rig.ctx, rig.codec, page_records(rig.img, 0), OUTPUT_REPORT,
               [&](int c, std::string_view t) { lines.emplace_back(c, std::string(t)); });
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].first, 1);
@@ -161,7 +149,7 @@ TEST(Decode, VestaSxAsksTheRadioIfAtTheFirstVhfRecordOnly) {
       {{"4BFE2300407B2100"}, 1},
   };
   for (const Case& c : cases) {
-    DecodeRig rig(m::vestasx(), "edit990-vestasx");
+    DecodeRig rig("edit990-vestasx");
     int ch = 1;
     for (const char* r : c.records) rig.put(0, ch++, r);
     int asks = 0;
@@ -171,7 +159,7 @@ TEST(Decode, VestaSxAsksTheRadioIfAtTheFirstVhfRecordOnly) {
         rig.ctx.if_choice = 2;
       }
     };
-    page_decode(rig.ctx, rig.codec, rig.img, 0, OUTPUT_GRID);
+    page_decode(rig.ctx, rig.codec, page_records(rig.img, 0), OUTPUT_GRID);
     EXPECT_EQ(asks, c.asks);
   }
 }
@@ -191,12 +179,31 @@ TEST(Decode, VestaSxRestoresBit15OfStepCode11BelowTheBandEdge) {
       {2, "6B7F080060FB0200", "153.0000"},
   };
   for (const Case& c : cases) {
-    DecodeRig rig(m::vestasx(), "edit990-vestasx");
+    DecodeRig rig("edit990-vestasx");
     rig.ctx.if_choice = c.answer;
     rig.put(0, 1, c.record);
-    page_decode(rig.ctx, rig.codec, rig.img, 0, OUTPUT_GRID);
+    page_decode(rig.ctx, rig.codec, page_records(rig.img, 0), OUTPUT_GRID);
     EXPECT_EQ(rig.pc.text_at(6, 22, 8), c.rx) << c.record;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Any source can feed the decode: it asks for the channels in order and no
+// further than the first empty record.
+TEST(Decode, FetchesChannelsInOrderFromAnySource) {
+  DecodeRig rig("edit990-trekr");
+  std::vector<int> asked;
+  const RecordSource source = [&](int channel) {
+    asked.push_back(channel);
+    return harness::record_of(channel <= 2 ? "4A560300404E8B00" : "0FFFFB0008FFFB00");
+  };
+  page_decode(rig.ctx, rig.codec, source, OUTPUT_GRID);
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(rig.row(2), "146.5200|146.5200|     |     |0|Y");
+  EXPECT_EQ(rig.row(3), "        |        |     |     | | ");
 }
 
 }  // namespace

@@ -8,7 +8,21 @@
 
 namespace {
 
-using personality::MessageFamily;
+using personality::MessageForm;
+
+// Message forms of the four kinds the programs have: the multi-mode one, and
+// three single-personality ones that differ in padding, bell, lists and
+// where the cursor waits while a list is open.
+constexpr const MessageForm& kMultiMode = codec_test::kMultiModeMessages;
+constexpr const MessageForm& kRowLayout = codec_test::kRowLayoutMessages;
+constexpr MessageForm kHalcyonS{
+    {" Channel %d is Invalid                 ", " Channel %d is Out of Band             ",
+     " CTCSS tone on %d is Invalid           ", " DCG Code on %d is Invalid             "},
+    24, 0, true, true, true, true};
+constexpr MessageForm kHalcyonSX{
+    {"  Channel %d is Invalid                ", "  Channel %d is Out of Band            ",
+     "  CTCSS tone on %d is Invalid          ", "  DCG Code on %d is Invalid            "},
+    24, 0, true, true, false, true};
 
 enum Msg { CHANNEL, BAND, CTCSS, DCG };
 
@@ -33,50 +47,50 @@ void mark_row24(platform::ScriptedMachine& pc) {
 }
 
 struct TextCase {
-  MessageFamily family;
+  const MessageForm& form;
   Msg msg;
   const char* with_7;   // the text for channel 7
   const char* with_16;  // and for channel 16, one character longer
 };
 const TextCase kTexts[] = {
-    {MessageFamily::MultiMode, CHANNEL, " Channel 7 is Invalid                   ",
+    {kMultiMode, CHANNEL, " Channel 7 is Invalid                   ",
      " Channel 16 is Invalid                   "},
-    {MessageFamily::MultiMode, BAND, "  Channel 7 is Out of Band              ",
+    {kMultiMode, BAND, "  Channel 7 is Out of Band              ",
      "  Channel 16 is Out of Band              "},
-    {MessageFamily::MultiMode, CTCSS, "  CTCSS tone on 7 is Invalid            ",
+    {kMultiMode, CTCSS, "  CTCSS tone on 7 is Invalid            ",
      "  CTCSS tone on 16 is Invalid            "},
-    {MessageFamily::MultiMode, DCG, "  DCG Code on 7 is Invalid              ",
+    {kMultiMode, DCG, "  DCG Code on 7 is Invalid              ",
      "  DCG Code on 16 is Invalid              "},
-    {MessageFamily::HalcyonS, CHANNEL, " Channel 7 is Invalid                 ",
+    {kHalcyonS, CHANNEL, " Channel 7 is Invalid                 ",
      " Channel 16 is Invalid                 "},
-    {MessageFamily::HalcyonS, BAND, " Channel 7 is Out of Band             ",
+    {kHalcyonS, BAND, " Channel 7 is Out of Band             ",
      " Channel 16 is Out of Band             "},
-    {MessageFamily::HalcyonS, CTCSS, " CTCSS tone on 7 is Invalid           ",
+    {kHalcyonS, CTCSS, " CTCSS tone on 7 is Invalid           ",
      " CTCSS tone on 16 is Invalid           "},
-    {MessageFamily::HalcyonS, DCG, " DCG Code on 7 is Invalid             ",
+    {kHalcyonS, DCG, " DCG Code on 7 is Invalid             ",
      " DCG Code on 16 is Invalid             "},
-    {MessageFamily::RowLayout, CHANNEL, " Channel 7 is Invalid                  ",
+    {kRowLayout, CHANNEL, " Channel 7 is Invalid                  ",
      " Channel 16 is Invalid                  "},
-    {MessageFamily::RowLayout, BAND, " Channel 7 is Out of Band              ",
+    {kRowLayout, BAND, " Channel 7 is Out of Band              ",
      " Channel 16 is Out of Band              "},
-    {MessageFamily::RowLayout, CTCSS, " CTCSS tone on 7 is Invalid             ",
+    {kRowLayout, CTCSS, " CTCSS tone on 7 is Invalid             ",
      " CTCSS tone on 16 is Invalid             "},
-    {MessageFamily::RowLayout, DCG, " DCG Code on 7 is Invalid               ",
+    {kRowLayout, DCG, " DCG Code on 7 is Invalid               ",
      " DCG Code on 16 is Invalid               "},
-    {MessageFamily::HalcyonSX, CHANNEL, "  Channel 7 is Invalid                ",
+    {kHalcyonSX, CHANNEL, "  Channel 7 is Invalid                ",
      "  Channel 16 is Invalid                "},
-    {MessageFamily::HalcyonSX, BAND, "  Channel 7 is Out of Band            ",
+    {kHalcyonSX, BAND, "  Channel 7 is Out of Band            ",
      "  Channel 16 is Out of Band            "},
-    {MessageFamily::HalcyonSX, CTCSS, "  CTCSS tone on 7 is Invalid          ",
+    {kHalcyonSX, CTCSS, "  CTCSS tone on 7 is Invalid          ",
      "  CTCSS tone on 16 is Invalid          "},
-    {MessageFamily::HalcyonSX, DCG, "  DCG Code on 7 is Invalid            ",
+    {kHalcyonSX, DCG, "  DCG Code on 7 is Invalid            ",
      "  DCG Code on 16 is Invalid            "},
 };
 
 TEST(Messages, ExactTextAtRow24WithTheFamilysPaddingAndAttributesKept) {
   for (const TextCase& t : kTexts) {
     for (int channel : {7, 16}) {
-      codec_test::Rig rig(t.family);
+      codec_test::Rig rig(t.form);
       mark_row24(rig.pc);
       const bool by_row = t.msg == CHANNEL || t.msg == BAND;
       show(rig.ctx, t.msg, by_row ? channel + 5 : channel, 8);
@@ -85,29 +99,12 @@ TEST(Messages, ExactTextAtRow24WithTheFamilysPaddingAndAttributesKept) {
       for (int c = 0; c < 80; ++c) ASSERT_EQ(rig.pc.attr_at(24, c), 0x1E) << text << c;
       // Tone messages of the single-personality families park the cursor
       // for their list (Halcyon S both, the others DCG only).
-      const bool parked = (t.msg == CTCSS && t.family == MessageFamily::HalcyonS) ||
-                          (t.msg == DCG && t.family != MessageFamily::MultiMode);
+      const bool parked = (t.msg == CTCSS && &t.form == &kHalcyonS) ||
+                          (t.msg == DCG && &t.form != &kMultiMode);
       EXPECT_EQ(rig.pc.cursor_row() * 100 + rig.pc.cursor_col(),
                 parked ? 2500 : 2400 + static_cast<int>(text.size()))
           << text;
     }
-  }
-}
-
-TEST(Messages, WidthsOfEachFamily) {
-  // With a one-digit number every text is its format's width less one.
-  struct Case {
-    MessageFamily family;
-    std::size_t widths[4];
-  };
-  for (Case c : {Case{MessageFamily::MultiMode, {41, 41, 41, 41}},
-                 Case{MessageFamily::HalcyonS, {39, 39, 39, 39}},
-                 Case{MessageFamily::RowLayout, {40, 40, 41, 41}},
-                 Case{MessageFamily::HalcyonSX, {39, 39, 39, 39}}}) {
-    for (const TextCase& t : kTexts)
-      if (t.family == c.family) {
-        EXPECT_EQ(std::string(t.with_7).size(), c.widths[t.msg] - 1) << t.with_7;
-      }
   }
 }
 
@@ -129,22 +126,22 @@ TEST(Messages, GridCursorGoesToTheFaultyField) {
   }
 }
 
-TEST(Messages, BellAndValidCodeListsPerFamily) {
+TEST(Messages, BellAndValidCodeListsPerForm) {
   struct Case {
-    MessageFamily family;
+    const MessageForm& form;
     bool bell;
     bool lists;
     bool park_ctcss, park_dcg;
   };
   const Case cases[] = {
-      {MessageFamily::MultiMode, false, false, false, false},
-      {MessageFamily::HalcyonS, true, true, true, true},
-      {MessageFamily::RowLayout, true, true, false, true},
-      {MessageFamily::HalcyonSX, true, true, false, true},
+      {kMultiMode, false, false, false, false},
+      {kHalcyonS, true, true, true, true},
+      {kRowLayout, true, true, false, true},
+      {kHalcyonSX, true, true, false, true},
   };
   for (const Case& c : cases) {
     for (Msg m : {CHANNEL, BAND, CTCSS, DCG}) {
-      codec_test::Rig rig(c.family);
+      codec_test::Rig rig(c.form);
       std::string opened;
       int bells_when_opened = -1;
       std::string row24_when_opened;
@@ -162,7 +159,7 @@ TEST(Messages, BellAndValidCodeListsPerFamily) {
       show(rig.ctx, m, m == CHANNEL || m == BAND ? 10 : 5, 8);
       EXPECT_EQ(rig.pc.bells, c.bell ? 1 : 0);
       const char* expected_list = !c.lists ? "" : m == CTCSS ? "ctcss" : m == DCG ? "dcg" : "";
-      EXPECT_EQ(opened, expected_list) << static_cast<int>(c.family) << " " << m;
+      EXPECT_EQ(opened, expected_list) << c.form.text[0] << " " << m;
       if (opened.empty()) continue;
       // The bell came first and the text is already on row 24.
       EXPECT_EQ(bells_when_opened, 1);
@@ -179,11 +176,28 @@ TEST(Messages, BellAndValidCodeListsPerFamily) {
 }
 
 TEST(Messages, ToneMessagesWithoutListHooksStillPrintAndMoveTheCursor) {
-  codec_test::Rig rig(MessageFamily::RowLayout);
+  codec_test::Rig rig(kRowLayout);
   personality::msg_dcg_invalid(rig.ctx, 3, 49);
   EXPECT_EQ(rig.row24().substr(0, 40), " DCG Code on 3 is Invalid               ");
   EXPECT_EQ(rig.ctx.grid_cursor.row, 8);
   EXPECT_EQ(rig.pc.bells, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The form says where the line goes: elsewhere than row 24 the text lands
+// there and row 24 is left alone.
+TEST(Messages, TheFormsRowAndColumn) {
+  constexpr MessageForm kRow2{{"  Channel %d is Invalid", "", "", ""}, 2, 2, false, false, false,
+                              false};
+  codec_test::Rig rig(kRow2);
+  personality::msg_channel_invalid(rig.ctx, 9, 22);
+  EXPECT_EQ(rig.pc.text_at(2, 0, 26), "    Channel 4 is Invalid  ");
+  EXPECT_TRUE(rig.row24_blank());
+  EXPECT_EQ(rig.ctx.grid_cursor.row, 9);
+  EXPECT_EQ(rig.ctx.grid_cursor.col, 22);
 }
 
 }  // namespace

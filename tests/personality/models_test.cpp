@@ -60,25 +60,25 @@ TEST(Models, BandsCarryTheirOffsetsAndSteps) {
     EXPECT_EQ(m().band(personality::BAND_INVALID), nullptr) << m().name;
 }
 
-TEST(Models, CctCodesGridToRecordToScreen) {
+TEST(Models, CctFormsGridToRecordToScreen) {
   struct Case {
-    const Model& (*model)();
+    const char* name;
+    const personality::CctForm& form;
     std::uint8_t from_grid[5];  // answers 0-4
     std::uint8_t shown[5];      // what those codes show again
   };
-  for (Case c : {Case{models::vestas_wb, {0, 2, 4, 6, 4}, {0, 1, 2, 3, 2}},
-                 Case{models::trekr, {0, 2, 4, 6, 4}, {0, 1, 2, 3, 2}},
-                 Case{models::vestasx, {0, 2, 4, 6, 4}, {0, 1, 2, 3, 2}},
-                 Case{models::vestas, {0, 3, 7, 11, 15}, {0, 1, 2, 3, 4}},
-                 Case{models::trekr800, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 0}}}) {
-    const auto& f = *c.model().cct;
+  for (const Case& c : {Case{"computed", personality::kCctComputed, {0, 2, 4, 6, 4}, {0, 1, 2, 3, 2}},
+                        Case{"Vesta S", personality::kCctVestaS, {0, 3, 7, 11, 15}, {0, 1, 2, 3, 4}},
+                        Case{"as read, 800 MHz", personality::kCctAsRead800, {0, 1, 2, 3, 4},
+                             {0, 1, 2, 3, 0}}}) {
+    const auto& f = c.form;
     for (int v = 0; v < 5; ++v) {
-      EXPECT_EQ(f.from_grid[v], c.from_grid[v]) << c.model().name << v;
-      EXPECT_EQ(personality::cct_decode(f, f.from_grid[v]), c.shown[v]) << c.model().name << v;
+      EXPECT_EQ(f.from_grid[v], c.from_grid[v]) << c.name << v;
+      EXPECT_EQ(personality::cct_decode(f, f.from_grid[v]), c.shown[v]) << c.name << v;
     }
   }
   // Computed form: codes 1, 3, 5 and 7 from a file show 1, 2, 3 and 7.
-  const auto& computed = *models::trekr().cct;
+  const auto& computed = personality::kCctComputed;
   EXPECT_EQ(personality::cct_decode(computed, 1), 1);
   EXPECT_EQ(personality::cct_decode(computed, 3), 2);
   EXPECT_EQ(personality::cct_decode(computed, 5), 3);

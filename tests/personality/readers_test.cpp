@@ -14,13 +14,12 @@ using namespace personality;
 namespace m = personality::models;
 
 struct ReaderRig : codec_test::Rig {
-  explicit ReaderRig(const Model& model, const char* deliverable)
-      : codec{model, *ctcss_form(deliverable)} {}
+  explicit ReaderRig(const char* deliverable) : codec(codec_test::codec_of(deliverable)) {}
   Codec codec;
   void type(int row, int col, const std::string& text) { screen::scr_put_string(scr, row, col, text); }
 };
 
-ReaderRig computed() { return ReaderRig(m::trekr(), "edit990-trekr"); }
+ReaderRig computed() { return ReaderRig("edit990-trekr"); }
 
 TEST(Readers, CharacterValues) {
   const std::pair<char, int> values[] = {
@@ -84,7 +83,7 @@ TEST(Readers, AFrequencyThatFitsNoStepIsRefusedOnItsField) {
 }
 
 TEST(Readers, The800MhzFormAcceptsMultiplesOf625) {
-  ReaderRig rig(m::trekr800(), "edit990-trekr800");
+  ReaderRig rig("edit990-trekr800");
   rig.type(6, 8, "851.0125");
   rig.type(6, 22, "851.0060");
   FreqValue f = 0;
@@ -160,7 +159,7 @@ TEST(Readers, VestaSTonesAreWholeHertz) {
   const Case cases[] = {
       {"114.8", 0xF0, 1}, {"114.0", 0xF0, 1}, {"067.0", 0x10, 1}, {"023.D", 0x31, 4}, {"   . ", 0, 1}};
   for (const Case& c : cases) {
-    ReaderRig rig(m::vestas(), "edit990-vestas");
+    ReaderRig rig("edit990-vestas");
     rig.type(6, 36, c.text);
     rig.type(6, 49, c.text);
     std::uint16_t tx = 1, rx = 1, kind = 99, half = 0;
@@ -176,30 +175,29 @@ TEST(Readers, VestaSTonesAreWholeHertz) {
 
 TEST(Readers, CctAndSte) {
   struct Case {
-    const Model& (*model)();
     const char* deliverable;
     char cell;
     std::uint16_t cct;
     bool storable;
   };
   const Case cases[] = {
-      {m::trekr, "edit990-trekr", 'Y', 6, true},     {m::trekr, "edit990-trekr", 'N', 0, true},
-      {m::trekr, "edit990-trekr", '\0', 0, true},    {m::trekr, "edit990-trekr", 'R', 2, true},
-      {m::trekr, "edit990-trekr", '4', 4, true},     {m::trekr, "edit990-trekr", '7', 7, true},
-      {m::trekr, "edit990-trekr", '8', 8, false},    {m::trekr, "edit990-trekr", 'D', 13, false},
-      {m::vestas, "edit990-vestas", 'N', 0, true},
-      {m::trekr800, "edit990-trekr800", 'N', 0, true},
-      {m::vestas, "edit990-vestas", 'Y', 11, true},  {m::vestas, "edit990-vestas", '4', 15, true},
-      {m::vestas, "edit990-vestas", 'T', 7, false},  {m::vestas, "edit990-vestas", 'r', 3, false},
-      {m::vestas, "edit990-vestas", 'y', 11, true},  {m::vestas, "edit990-vestas", ' ', 0, true},
-      {m::trekr800, "edit990-trekr800", 'T', 2, false}, {m::trekr800, "edit990-trekr800", '3', 3, true},
-      {m::trekr, "edit990-trekr", 'd', 13, false},   {m::trekr, "edit990-trekr", '9', 9, false},
-      {m::trekr, "edit990-trekr", 't', 4, true},   {m::vestas, "edit990-vestas", '7', 7, false},
-      {m::trekr800, "edit990-trekr800", 'Y', 3, true},
-      {m::trekr800, "edit990-trekr800", '4', 4, false},
+      {"edit990-trekr", 'Y', 6, true},     {"edit990-trekr", 'N', 0, true},
+      {"edit990-trekr", '\0', 0, true},    {"edit990-trekr", 'R', 2, true},
+      {"edit990-trekr", '4', 4, true},     {"edit990-trekr", '7', 7, true},
+      {"edit990-trekr", '8', 8, false},    {"edit990-trekr", 'D', 13, false},
+      {"edit990-vestas", 'N', 0, true},
+      {"edit990-trekr800", 'N', 0, true},
+      {"edit990-vestas", 'Y', 11, true},  {"edit990-vestas", '4', 15, true},
+      {"edit990-vestas", 'T', 7, false},  {"edit990-vestas", 'r', 3, false},
+      {"edit990-vestas", 'y', 11, true},  {"edit990-vestas", ' ', 0, true},
+      {"edit990-trekr800", 'T', 2, false}, {"edit990-trekr800", '3', 3, true},
+      {"edit990-trekr", 'd', 13, false},   {"edit990-trekr", '9', 9, false},
+      {"edit990-trekr", 't', 4, true},   {"edit990-vestas", '7', 7, false},
+      {"edit990-trekr800", 'Y', 3, true},
+      {"edit990-trekr800", '4', 4, false},
   };
   for (const Case& c : cases) {
-    ReaderRig rig(c.model(), c.deliverable);
+    ReaderRig rig(c.deliverable);
     rig.pc.set_cell(6, 62, platform::make_cell(static_cast<std::uint8_t>(c.cell), 0x1F));
     std::uint16_t cct = 99;
     grid_read_cct(rig.ctx, rig.codec, cct, 6);
@@ -215,7 +213,7 @@ TEST(Readers, CctAndSte) {
     grid_read_ste(rig.ctx, rig.codec, ste, kind, 6);
     EXPECT_EQ(ste, on ? 0 : 4) << cell;
     EXPECT_EQ(kind, 4);
-    ReaderRig vs(m::vestas(), "edit990-vestas");
+    ReaderRig vs("edit990-vestas");
     vs.pc.set_cell(6, 70, platform::make_cell(static_cast<std::uint8_t>(cell), 0x1F));
     kind = 1;
     grid_read_ste(vs.ctx, vs.codec, ste, kind, 6);

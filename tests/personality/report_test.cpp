@@ -135,7 +135,7 @@ Report closing;
 personality::OutfileResult closed;
 void close_body(platform::Machine&, const std::vector<std::string>& args) {
   if (!args.empty()) std::filesystem::create_directory(args[0]);
-  closed = personality::report_close(closing);
+  closed = personality::report_close(closing).result;
   platform::program_exit(0);
 }
 

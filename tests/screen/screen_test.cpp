@@ -194,3 +194,31 @@ TEST(ReadCharAbove, ReadsTheCellOneRowUpAndLeavesTheCursorThere) {
   scr_beep(f.s);
   EXPECT_EQ(f.pc.bells, 1);
 }
+
+// A window value opens with its own routine and closes on the same cells and
+// slot: each kind draws what its routine draws and puts every cell back.
+TEST(WindowValue, OpensWithItsRoutineAndClosesOnTheSameCells) {
+  struct Case {
+    WindowKind kind;
+    char display;
+    int corner;            // character at the top-left corner when open
+    std::uint8_t shadow;   // attribute right of the box, one row down
+  } cases[] = {
+      {WindowKind::Plain, 'C', 0, 0x17},    {WindowKind::Framed, 'C', 218, 0x17},
+      {WindowKind::Shadowed, 'C', 218, ATTR_SHADOW}, {WindowKind::Shadowed, 'M', 218, 0x07},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.display);
+    for (int i = 0; i < 2000; ++i)
+      f.pc.set_cell_at(i, platform::make_cell(static_cast<std::uint8_t>('a' + i % 26), 0x17));
+    std::array<platform::Cell, 2000> before{};
+    for (int i = 0; i < 2000; ++i) before[i] = f.pc.cell_at(i);
+    const Window w{c.kind, {10, 20, 5, 9}, SLOT_POPUP};
+    scr_open(f.s, w, 0x30);
+    EXPECT_EQ(f.pc.char_at(5, 10), c.corner) << static_cast<int>(c.kind);
+    EXPECT_EQ(f.pc.attr_at(6, 11), c.display == 'C' ? 0x30 : 0x07);
+    EXPECT_EQ(f.pc.attr_at(6, 20), c.display == 'C' ? c.shadow : 0x17);
+    scr_close(f.s, w);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(f.pc.cell_at(i), before[i]) << "cell " << i;
+  }
+}

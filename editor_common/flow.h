@@ -1,0 +1,70 @@
+// Pieces of the program flow that the editor families share: the usage
+// banner, the prompt line, editing until the commit succeeds, and the end of
+// the print operation.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "personality/context.h"
+#include "personality/report.h"
+#include "platform/machine.h"
+#include "screen/screen.h"
+
+namespace editor {
+
+// The main window that every editor screen stands in.
+inline constexpr screen::Window kMainWindow{screen::WindowKind::Framed, {1, 78, 4, 23},
+                                            screen::SLOT_MAIN};
+
+// The usage banner on standard output, one line each: the maker's line, the
+// title, the maker's notice and contact lines, and `extra` when there is one.
+void usage_banner(const char* title, const char* extra = nullptr);
+
+// The two arguments of every editor: the personality file path, whole, and
+// the operation, of which only the first character counts (an empty one is
+// "any other letter").
+struct CommandLine {
+  std::string path;
+  char op;
+};
+// Any other count of arguments prints the usage banner (none without a
+// title) and ends the program with EXIT_ERROR.
+[[nodiscard]] CommandLine command_line(const std::vector<std::string>& args, const char* title,
+                                       const char* extra = nullptr);
+
+// Writes a 41-character prompt at row 24, column 0 and parks the cursor.
+void prompt_show(screen::Screen& s, const char* text);
+
+// Edits the grid from row 6, column 8 until a commit succeeds: edit() (the
+// grid key loop), then commit(), again while the commit reports a fault; a
+// failed commit has put the cursor on the faulty field.  Only a key or a
+// question that ends the program leaves otherwise.
+void edit_until_commit(personality::GridCursor& cursor, const std::function<void()>& edit,
+                       const std::function<int()>& commit);
+
+// Where a failed save says why, and what else it does first.
+struct SaveFailure {
+  int row = screen::PROMPT_ROW;  // the reason is written at (row, col), padded
+  int col = 0;                   // to the end of the row
+  void (*beep)(screen::Screen& s) = screen::scr_beep;
+  void (*also)(screen::Screen& s) = nullptr;  // a family's own notice, if any
+};
+
+// Writes `image` to TEMP.PRG whole and ends the program with EXIT_SAVED.
+// While it cannot be written the edits stay in memory: the failure beeps,
+// says on its row what failed and why ("  TEMP.PRG could not be written:
+// Permission denied"), and waits; Escape or Enter tries again, a capital Q
+// gives up with EXIT_ERROR and nothing written.
+[[noreturn]] void save_temp(screen::Screen& s, std::string_view image,
+                            const SaveFailure& failure = {});
+
+// The end of the print operation: writes the report to TEMP.PRG whole, runs
+// the print step and ends the program with EXIT_NOT_SAVED.  A report file
+// that cannot be created ends it with EXIT_SAVED and nothing printed; one
+// whose write fails with EXIT_ERROR.  Either says why on standard error.
+[[noreturn]] void report_close_and_print(platform::Machine& pc, personality::Report& report);
+
+}  // namespace editor

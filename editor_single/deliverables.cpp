@@ -1,0 +1,241 @@
+#include "editor_single/deliverables.h"
+
+namespace single {
+
+namespace {
+
+using editor::HelpBox;
+using editor::Paint;
+using screen::ScreenText;
+
+constexpr const char* kVestaSXWarning = "***Not for use with 45Mhz IF 136 to 153 Mhz Radios***";
+
+// The key help, with the "C" line of the Halcyon editors or without it (row
+// 10 then blank).
+constexpr ScreenText kKeysWithC[] = {
+    {8, 36, "- HELP -"},
+    {9, 13, "Description of keys :"},
+    {10, 13, "RETURN - Edit, Edits the Current personality"},
+    {11, 13, "Esc - Back up one Level, saves the current personality"},
+    {12, 13, "E - Edit, same as pressing the RETURN or ENTER key"},
+    {13, 13, "C - CCT , Sets the Carrier Control Timer length"},
+    {14, 13, "H - Help, displays help for the current field"},
+    {15, 13, "B - Back up one level, same as pressing the Esc key"},
+    {17, 13, "Press any key to continue"},
+};
+constexpr ScreenText kKeysWithoutC[] = {
+    {8, 36, "- HELP -"},
+    {9, 13, "Description of keys :"},
+    {11, 13, "RETURN - Edit, Edits the Current personality"},
+    {12, 13, "Esc - Back up one Level, saves the current personality"},
+    {13, 13, "E - Edit, same as pressing the RETURN or ENTER key"},
+    {14, 13, "H - Help, displays help for the current field"},
+    {15, 13, "B - Back up one level, same as pressing the Esc key"},
+    {17, 13, "Press any key to continue"},
+};
+constexpr HelpBox kKeyHelpWithC{{11, 71, 8, 19}, Paint::Popup, kKeysWithC};
+constexpr HelpBox kKeyHelpWithoutC{{11, 71, 8, 19}, Paint::Popup, kKeysWithoutC};
+
+// The CCT time pop-up: a shadowed box written into video memory in
+// edit-halcyon-s, a plain framed one printed at the cursor in
+// edit-halcyon-sx.
+constexpr ScreenText kCctHalcyonSLines[] = {
+    {10, 10, "Press F1 if the Carrier Control Timer is Correct"},
+    {12, 10, "Press F2 to Change the Carrier Control Time Limit"},
+    {14, 10, "CCT time      min. "},
+};
+constexpr ScreenText kCctHalcyonSXLines[] = {
+    {9, 10, "Press F1 if the Carrier Control Timer is Correct"},
+    {10, 10, "Press F2 to Change the Carrier Control Time Limit"},
+    {13, 10, "CCT time      min. "},
+};
+constexpr CctPopup kCctHalcyonS{{screen::WindowKind::Shadowed, {8, 60, 8, 16}, screen::SLOT_POPUP},
+                                kCctHalcyonSLines,
+                                14,
+                                false,
+                                true};
+constexpr CctPopup kCctHalcyonSX{{screen::WindowKind::Framed, {8, 60, 7, 15}, screen::SLOT_CCT},
+                                 kCctHalcyonSXLines,
+                                 13,
+                                 true,
+                                 false};
+
+constexpr const personality::ReportColumns* kRowTitles = &personality::kRowLayoutColumns;
+constexpr const personality::ReportColumns* kBankTitles = &personality::kBankColumns;
+using personality::ChannelLabel;
+
+}  // namespace
+
+const personality::MessageForm kHalcyonSMessages{
+    {" Channel %d is Invalid                 ", " Channel %d is Out of Band             ",
+     " CTCSS tone on %d is Invalid           ", " DCG Code on %d is Invalid             "},
+    screen::PROMPT_ROW,
+    0,
+    true,
+    true,
+    true,
+    true};
+const personality::MessageForm kRowLayoutMessages{
+    {" Channel %d is Invalid                  ", " Channel %d is Out of Band              ",
+     " CTCSS tone on %d is Invalid             ", " DCG Code on %d is Invalid               "},
+    screen::PROMPT_ROW,
+    0,
+    true,
+    true,
+    false,
+    true};
+const personality::MessageForm kHalcyonSXMessages{
+    {"  Channel %d is Invalid                ", "  Channel %d is Out of Band            ",
+     "  CTCSS tone on %d is Invalid          ", "  DCG Code on %d is Invalid            "},
+    screen::PROMPT_ROW,
+    0,
+    true,
+    true,
+    false,
+    true};
+
+const Deliverable kHalcyonS{
+    .name = "edit-halcyon-s",
+    .usage_title = "Halcyon S Personality Code Editor Revision 5.2",
+    .usage_extra = nullptr,
+    .frame = GridFrame::Banks,
+    .loop = editor::kGridEdit,
+    .cct = &kCctHalcyonS,
+    .parks_before_saving = true,
+    .says_failed_outfile = false,
+    .keeps_if_choice = true,
+    .new_row = personality::kBankRowEmptyHalcyonS,
+    .messages = kHalcyonSMessages,
+    .report = {"                  Halcyon S Programmer Version 5.2", kBankTitles,
+               ChannelLabel::Bank},
+    .key_help = kKeyHelpWithC,
+    .field_help = {},
+    .if_question = nullptr,
+    .bandsplit_question = nullptr,
+    .codec = nullptr,
+};
+
+const Deliverable kTrekr{
+    .name = "edit-trekr",
+    .usage_title = "Trekr Personality Code Editor Revision 5.2",
+    .usage_extra = nullptr,
+    .frame = GridFrame::Channels,
+    .loop = editor::kGridEditWithoutHelp,
+    .cct = nullptr,
+    .parks_before_saving = false,
+    .says_failed_outfile = true,
+    .keeps_if_choice = false,
+    .new_row = personality::kRecordEmpty000F.empty,
+    .messages = kRowLayoutMessages,
+    .report = {"                       TREKR Series Version 5.2", kRowTitles, ChannelLabel::Number},
+    .key_help = kKeyHelpWithoutC,
+    .field_help = {},
+    .if_question = nullptr,
+    .bandsplit_question = nullptr,
+    .codec = nullptr,
+};
+
+const Deliverable kVestasWb{
+    .name = "edit-vestas-wb",
+    .usage_title = "Vesta S Wideband Personality Code Editor Revision 5.2",
+    .usage_extra = nullptr,
+    .frame = GridFrame::Channels,
+    .loop = editor::kGridEdit,
+    .cct = nullptr,
+    .parks_before_saving = true,
+    .says_failed_outfile = false,
+    .keeps_if_choice = false,
+    .new_row = personality::kRecordEmpty000F.empty,
+    .messages = kRowLayoutMessages,
+    .report = {"              Vesta S with Wideband Software Version 5.2", kRowTitles,
+               ChannelLabel::Number},
+    .key_help = kKeyHelpWithoutC,
+    .field_help = {},
+    .if_question = nullptr,
+    .bandsplit_question = nullptr,
+    .codec = nullptr,
+};
+
+const Deliverable kHalcyonSX{
+    .name = "edit-halcyon-sx",
+    .usage_title = "Halcyon SX-HSX Personality Code Editor Revision 5.2",
+    .usage_extra = nullptr,
+    .frame = GridFrame::Banks,
+    .loop = editor::kGridEditNineBit,
+    .cct = &kCctHalcyonSX,
+    .parks_before_saving = true,
+    .says_failed_outfile = false,
+    .keeps_if_choice = false,
+    .new_row = personality::kBankRowEmptyHalcyonSX,
+    .messages = kHalcyonSXMessages,
+    .report = {"                  Halcyon SX Programmer Version 5.2", kBankTitles,
+               ChannelLabel::Bank},
+    .key_help = kKeyHelpWithC,
+    .field_help = {},
+    .if_question = nullptr,
+    .bandsplit_question = nullptr,
+    .codec = nullptr,
+};
+
+const Deliverable kVestas{
+    .name = "edit-vestas",
+    .usage_title = "Vesta S Personality Code Editor Revision 5.2",
+    .usage_extra = nullptr,
+    .frame = GridFrame::Channels,
+    .loop = editor::kGridEdit,
+    .cct = nullptr,
+    .parks_before_saving = true,
+    .says_failed_outfile = false,
+    .keeps_if_choice = false,
+    .new_row = personality::kRecordEmpty000F.empty,
+    .messages = kRowLayoutMessages,
+    .report = {"                       Vesta S Version 5.2", kRowTitles, ChannelLabel::Number},
+    .key_help = kKeyHelpWithoutC,
+    .field_help = {},
+    .if_question = nullptr,
+    .bandsplit_question = nullptr,
+    .codec = nullptr,
+};
+
+const Deliverable kVestasX{
+    .name = "edit-vestasx",
+    .usage_title = "Vesta SX Personality Code Editor Revision 5.2",
+    .usage_extra = kVestaSXWarning,
+    .frame = GridFrame::Channels,
+    .loop = editor::kGridEdit,
+    .cct = nullptr,
+    .parks_before_saving = true,
+    .says_failed_outfile = false,
+    .keeps_if_choice = false,
+    .new_row = personality::kRecordEmpty000F.empty,
+    .messages = kRowLayoutMessages,
+    .report = {"                       Vesta SX Version 5.2", kRowTitles, ChannelLabel::Number},
+    .key_help = kKeyHelpWithoutC,
+    .field_help = {},
+    .if_question = nullptr,
+    .bandsplit_question = nullptr,
+    .codec = nullptr,
+};
+
+// The flow, menu and texts of edit-trekr; only the model codecs differ.
+const Deliverable kTrekr800{
+    .name = "edit-trekr800",
+    .usage_title = "Trekr Personality Code Editor Revision 5.2",
+    .usage_extra = nullptr,
+    .frame = GridFrame::Channels,
+    .loop = editor::kGridEditWithoutHelp,
+    .cct = nullptr,
+    .parks_before_saving = false,
+    .says_failed_outfile = true,
+    .keeps_if_choice = false,
+    .new_row = personality::kRecordEmptyTrekr800.empty,
+    .messages = kRowLayoutMessages,
+    .report = {"                       TREKR Series Version 5.2", kRowTitles, ChannelLabel::Number},
+    .key_help = kKeyHelpWithoutC,
+    .field_help = {},
+    .if_question = nullptr,
+    .bandsplit_question = nullptr,
+    .codec = nullptr,
+};
+
+}  // namespace single

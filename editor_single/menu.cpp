@@ -1,0 +1,128 @@
+// The command menu, the key help, the CCT time pop-up and the grid of the
+// single-personality editors.
+#include "editor_common/flow.h"
+#include "editor_single/main.h"
+
+namespace single {
+
+namespace {
+
+constexpr const char* kBarWithCct = "  Edit  CCT  Help                        ";
+constexpr const char* kBar = "  Edit  Help                             ";
+
+// The time texts by code; the two long ones cover columns 19-28 whole, the
+// short ones stand between "CCT time " and "min. ".
+constexpr const char* kCctTimeTexts[] = {"30 SECONDS", "1:00 min. ", "1:30", "2:00",
+                                         "2:30",       "3:00",       "3:30", "4:00"};
+constexpr int kCctTimeCol = 19;
+constexpr int kCctCodes = 8;
+
+void show_cct_time(SgRun& run, const CctPopup& p) {
+  const char* text = cct_time_text(run.data.cct_time_code);
+  if (p.at_cursor) {
+    screen::scr_print_at(run.scr, p.time_row, kCctTimeCol, text);
+  } else {
+    screen::scr_put_string(run.scr, p.time_row, kCctTimeCol, text);
+  }
+}
+
+}  // namespace
+
+const char* cct_time_text(int code) {
+  return kCctTimeTexts[code & 7];
+}
+
+void help_keys(SgRun& run) {
+  editor::help_show(run.scr, run.d.key_help, screen::WindowKind::Shadowed, screen::SLOT_SCREEN);
+}
+
+void opts_edit_cct_time(SgRun& run) {
+  const CctPopup& p = *run.d.cct;
+  screen::Screen& s = run.scr;
+  screen::scr_open(s, p.window, s.colours.popup);
+  for (const screen::ScreenText& line : p.lines) {
+    if (p.at_cursor) {
+      screen::scr_print_at(s, line.row, line.col, line.text);
+    } else {
+      screen::scr_put_string(s, line.row, line.col, line.text);
+    }
+  }
+  for (;;) {
+    show_cct_time(run, p);
+    screen::scr_park_cursor(s);
+    const platform::KeyWord key = screen::scr_get_key(s);
+    if (screen::key_ascii(key) != 0) continue;  // typed keys (and Alt held) do nothing
+    if (screen::key_scan(key) == screen::KEY_F1) break;
+    if (screen::key_scan(key) == screen::KEY_F2) {
+      run.data.cct_time_code = (run.data.cct_time_code + 1) % kCctCodes;
+    } else if (p.bell_on_other_keys) {
+      screen::scr_print(s, "\a");
+    }
+  }
+  screen::scr_close(s, p.window);
+}
+
+MenuResult menu_select_command(SgRun& run) {
+  screen::Screen& s = run.scr;
+  screen::scr_put_string(s, 0, 0, run.d.cct ? kBarWithCct : kBar);
+  screen::scr_park_cursor(s);
+  for (;;) {
+    const std::uint8_t ascii = screen::key_ascii(screen::scr_get_key(s));
+    switch (ascii) {
+      case screen::KEY_ENTER:
+      case 'E':
+      case 'e':
+        return MENU_EDIT;
+      case screen::KEY_ESC:
+      case 'B':
+      case 'b':
+      case 'Q':
+      case 'q':
+      case 'X':
+      case 'x':
+        return MENU_LEAVE;
+      case '?':
+      case 'H':
+      case 'h':
+        help_keys(run);
+        break;
+      case 'C':
+      case 'c':
+      case 'T':
+      case 't':
+        if (run.d.cct) {
+          opts_edit_cct_time(run);
+          break;
+        }
+        [[fallthrough]];
+      default:
+        // Function and cursor keys (ASCII 0), the code of a held Alt and
+        // every other character.
+        screen::scr_beep(s);
+        break;
+    }
+  }
+}
+
+void grid_draw_frame(SgRun& run) {
+  if (run.d.frame == GridFrame::Banks) {
+    editor::grid_draw_bank_frame(run.scr);
+  } else {
+    editor::grid_draw_channel_frame(run.scr);
+  }
+}
+
+void grid_edit(SgRun& run) {
+  const FieldHelpForms& forms = run.d.field_help;
+  auto shown = [&run](const editor::HelpBox* box) -> std::function<void()> {
+    if (!box) return {};
+    return [&run, box] {
+      editor::help_show(run.scr, *box, screen::WindowKind::Shadowed, screen::SLOT_SCREEN);
+    };
+  };
+  const editor::GridHelp help{shown(forms.frequency), shown(forms.tones), shown(forms.cct_ste)};
+  editor::grid_edit(run.scr, run.data.grid_cursor, run.d.loop,
+                    [&help](int col) { editor::help_for_column(col, help); });
+}
+
+}  // namespace single

@@ -1,0 +1,81 @@
+// The channel grid's fixed layout, shared by everything that reads, writes,
+// blanks or walks it: rows 6-21 hold channels 1-16, and every row has six
+// fields at fixed columns.  The readers, the row display, the blanking, the
+// column steppers and the help dispatch all read this one table.
+#pragma once
+
+#include <array>
+
+namespace personality {
+
+constexpr int GRID_FIRST_ROW = 6;
+constexpr int GRID_LAST_ROW = 21;
+constexpr int kGridChannels = GRID_LAST_ROW - GRID_FIRST_ROW + 1;
+
+// Channel c (1-16) stands on grid row c + 5.
+constexpr int grid_row_of(int channel) {
+  return channel + GRID_FIRST_ROW - 1;
+}
+constexpr int grid_channel_of(int row) {
+  return row - GRID_FIRST_ROW + 1;
+}
+
+enum GridFieldId {
+  FIELD_TX_FREQ,
+  FIELD_RX_FREQ,
+  FIELD_TX_TONE,
+  FIELD_RX_TONE,
+  FIELD_CCT,
+  FIELD_STE
+};
+constexpr int kGridFieldCount = 6;
+
+// The help pop-up that F5 opens over a field.
+enum class FieldHelp { Frequency, Tones, CctSte };
+
+struct GridField {
+  int first, last;  // screen columns, both inclusive
+  int point;        // column of the fixed decimal point, never edited; 0: none
+  FieldHelp help;
+  int help_last;  // the columns from `first` up to here open the field's help
+};
+
+// A frequency is three integer and four fraction digits of MHz; a tone three
+// digits and a tenths digit (or "D" for a DCG code); CCT and STE one
+// character each.  The help columns run on over the gaps: 8-30 frequency,
+// 36-53 tones, 62-79 CCT and STE.
+inline constexpr GridField kGridFields[kGridFieldCount] = {
+    {8, 15, 11, FieldHelp::Frequency, 21}, {22, 29, 25, FieldHelp::Frequency, 30},
+    {36, 40, 39, FieldHelp::Tones, 48},    {49, 53, 52, FieldHelp::Tones, 53},
+    {62, 62, 0, FieldHelp::CctSte, 69},    {70, 70, 0, FieldHelp::CctSte, 79},
+};
+
+// First screen column of each field.
+constexpr int COL_TX_FREQ = kGridFields[FIELD_TX_FREQ].first;
+constexpr int COL_RX_FREQ = kGridFields[FIELD_RX_FREQ].first;
+constexpr int COL_TX_TONE = kGridFields[FIELD_TX_TONE].first;
+constexpr int COL_RX_TONE = kGridFields[FIELD_RX_TONE].first;
+constexpr int COL_CCT = kGridFields[FIELD_CCT].first;
+constexpr int COL_STE = kGridFields[FIELD_STE].first;
+
+// The edit cells of a field, left to right: its columns without the point.
+struct FieldCells {
+  std::array<int, 8> col{};
+  int count = 0;
+};
+constexpr FieldCells field_cells(const GridField& f) {
+  FieldCells cells;
+  for (int c = f.first; c <= f.last; ++c)
+    if (c != f.point) cells.col[cells.count++] = c;
+  return cells;
+}
+
+// The field that column col belongs to, or nullptr for a column outside
+// every field.
+constexpr const GridField* grid_field_at(int col) {
+  for (const GridField& f : kGridFields)
+    if (col >= f.first && col <= f.last) return &f;
+  return nullptr;
+}
+
+}  // namespace personality

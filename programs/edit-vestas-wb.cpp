@@ -1,0 +1,8 @@
+// edit-vestas-wb: the single-personality editor with its deliverable row.
+#include "editor_single/main.h"
+#include "platform/terminal.h"
+
+int main(int argc, char** argv) {
+  return platform::run_in_terminal(
+      [](auto& pc, const auto& a) { single::editor_main(pc, single::kVestasWb, a); }, argc, argv);
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The seven single-personality programs in a real terminal: each starts, and
+# Escape at the menu saves its new personality (16 empty channels in the
+# model's own form; the Halcyon editors with time code 5 in character 17,
+# edit-halcyon-s with its 257th character) with status 0.  The CCT time pop-up
+# answers its function keys, and without arguments the banner comes with 2.
+set -uo pipefail
+bin=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+tm_require_tmux
+tm_init
+cp "$here/../../samples/PRG2.DEF" "$TM_WORK/PRG2.DEF"
+
+resting='Press Return to Edit, Escape to Leave'
+rows() { for _ in $(seq "$2"); do printf '%s' "$1"; done; }
+vesta=00000F0000000F00
+
+expected_of() {
+  case $1 in
+    edit-halcyon-s) printf '%s%s%s0' "$vesta" 05000F0000000F00 "$(rows "$vesta" 14)" ;;
+    edit-halcyon-sx) printf '%s%s%s' 08FFFF0008FFFF00 0DFFFF0008FFFF00 "$(rows 08FFFF0008FFFF00 14)" ;;
+    edit-trekr800) rows 0FFFFB000CFFFB00 16 ;;
+    *) rows "$vesta" 16 ;;
+  esac
+}
+
+for name in edit-halcyon-s edit-trekr edit-vestas-wb edit-halcyon-sx edit-vestas edit-vestasx \
+  edit-trekr800; do
+  rm -f "$TM_WORK/TEMP.PRG"
+  expected_of "$name" >"$TM_BASE/$name.expected"
+  tm_run "$name" 80 25 "$bin/$name" new.hex 2
+  check "$name: the menu comes up" tm_wait_for "$name" "$resting"
+  check "$name: the grid frame" tm_wait_for "$name" 'Tx Freq\. +Rx Freq\.'
+  tm_keys "$name" Escape
+  status=$(tm_wait_exit "$name")
+  check "$name: Escape at the menu ends with status 0" [ "$status" = 0 ]
+  check "$name: TEMP.PRG holds its new personality" cmp "$TM_BASE/$name.expected" "$TM_WORK/TEMP.PRG"
+  check "$name: the personality file is not written" [ ! -e "$TM_WORK/new.hex" ]
+  tm_kill "$name"
+done
+
+# The bank frame and the CCT time: F2 steps 3:00 to 3:30, F1 closes, and
+# leaving saves code 6 in character 17.
+rm -f "$TM_WORK/TEMP.PRG"
+tm_run cct 80 25 "$bin/edit-halcyon-s" new.hex 2
+tm_wait_for cct "$resting" >/dev/null
+check "the bank frame labels bank B" tm_wait_for cct '^ *. *B 1 '
+tm_keys cct C
+check "C opens the CCT time" tm_wait_for cct 'CCT time 3:00 min\.'
+tm_keys cct F2
+check "F2 steps the time" tm_wait_for cct 'CCT time 3:30 min\.'
+tm_keys cct F1
+check "F1 closes it" tm_wait_for cct "$resting"
+tm_keys cct Escape
+status=$(tm_wait_exit cct)
+check "leaving ends with status 0" [ "$status" = 0 ]
+check "character 17 holds time code 6" [ "$(head -c 18 "$TM_WORK/TEMP.PRG" | tail -c 1)" = 6 ]
+tm_kill cct
+
+tm_run usage 80 25 "$bin/edit-vestasx"
+status=$(tm_wait_exit usage)
+check "no arguments: status 2" [ "$status" = 2 ]
+check "no arguments: the banner" tm_wait_for usage 'Vesta SX Personality Code Editor Revision 5\.2'
+check "no arguments: its fifth line" tm_wait_for usage 'Not for use with 45Mhz IF 136 to 153 Mhz Radios'
+tm_kill usage
+
+tm_finish

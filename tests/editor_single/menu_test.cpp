@@ -1,0 +1,145 @@
+// The command menu of the seven programs: the bar, and every key of its
+// table with what it does and the status it ends with.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/harness/picture.h"
+#include "tests/harness/single.h"
+
+namespace {
+
+using harness::body;
+using harness::kSingle;
+using single::Deliverable;
+
+constexpr const char* kBarWithCct = "  Edit  CCT  Help                        ";
+constexpr const char* kBar = "  Edit  Help                             ";
+
+TEST(SingleMenu, TheBarNamesCctInTheHalcyonEditorsOnly) {
+  for (const Deliverable* d : kSingle) {
+    auto r = harness::run_with_pictures(body(*d), {"new.hex", "2"}, "Esc");
+    const bool halcyon = d == &single::kHalcyonS || d == &single::kHalcyonSX;
+    EXPECT_EQ(r.pictures.at(0).text(0, 0, 41), halcyon ? kBarWithCct : kBar) << d->name;
+    EXPECT_EQ(r.pictures.at(0).cursor_row, 25) << d->name;
+    EXPECT_EQ(r.pictures.at(0).text(24, 0, 41), "  Press Return to Edit, Escape to Leave  ");
+  }
+}
+
+enum class Effect { Leave, Edit, KeyHelp, Cct, Beep };
+
+struct KeyCase {
+  const char* key;
+  Effect halcyon, other;  // in the two Halcyon editors, in the other five
+};
+const KeyCase kKeys[] = {
+    {"Enter", Effect::Edit, Effect::Edit},   {"E", Effect::Edit, Effect::Edit},
+    {"e", Effect::Edit, Effect::Edit},       {"Esc", Effect::Leave, Effect::Leave},
+    {"B", Effect::Leave, Effect::Leave},     {"b", Effect::Leave, Effect::Leave},
+    {"Q", Effect::Leave, Effect::Leave},     {"q", Effect::Leave, Effect::Leave},
+    {"X", Effect::Leave, Effect::Leave},     {"x", Effect::Leave, Effect::Leave},
+    {"?", Effect::KeyHelp, Effect::KeyHelp}, {"H", Effect::KeyHelp, Effect::KeyHelp},
+    {"h", Effect::KeyHelp, Effect::KeyHelp}, {"C", Effect::Cct, Effect::Beep},
+    {"c", Effect::Cct, Effect::Beep},        {"T", Effect::Cct, Effect::Beep},
+    {"t", Effect::Cct, Effect::Beep},        {"PgUp", Effect::Beep, Effect::Beep},
+    {"PgDn", Effect::Beep, Effect::Beep},    {"Up", Effect::Beep, Effect::Beep},
+    {"Left", Effect::Beep, Effect::Beep},    {"F1", Effect::Beep, Effect::Beep},
+    {"F5", Effect::Beep, Effect::Beep},      {"Alt", Effect::Beep, Effect::Beep},
+    {"U", Effect::Beep, Effect::Beep},       {"S", Effect::Beep, Effect::Beep},
+    {"1", Effect::Beep, Effect::Beep},       {"Space", Effect::Beep, Effect::Beep},
+};
+
+// Each key after a new personality, then whatever closes what it opened and
+// Escape: the picture at the wait after the key shows its effect; the run
+// ends with 0 and the new personality saved (no menu key quits without).
+TEST(SingleMenu, EveryKeyOfTheTable) {
+  for (const Deliverable* d : kSingle) {
+    const bool halcyon = d->cct != nullptr;
+    for (const KeyCase& k : kKeys) {
+      const Effect effect = halcyon ? k.halcyon : k.other;
+      SCOPED_TRACE(std::string(d->name) + " " + k.key);
+      const std::string then = effect == Effect::KeyHelp ? " x Esc"
+                               : effect == Effect::Cct   ? " F1 Esc"
+                               : effect == Effect::Leave ? ""
+                                                         : " Esc";
+      auto r = harness::run_with_pictures(body(*d), {"new.hex", "2"}, std::string(k.key) + then);
+      EXPECT_EQ(r.result.status, 0);
+      EXPECT_EQ(r.result.file("TEMP.PRG").size(), d->keeps_if_choice ? 257u : 256u);
+      const harness::Picture& after = r.pictures.at(1);  // the wait after the key
+      switch (effect) {
+        case Effect::Leave:
+          EXPECT_EQ(r.pictures.size(), 2u);  // no further key was asked for
+          break;
+        case Effect::Edit:
+          // Without the model's codec the edit is refused (see the flow
+          // tests); with it the grid is edited.
+          EXPECT_EQ(after.text(24, 0, 41), d->codec ? "  Press Escape when editing is complete  "
+                                                    : "  This model's channel codec is not built");
+          break;
+        case Effect::KeyHelp:
+          EXPECT_EQ(after.text(9, 13, 21), "Description of keys :");
+          EXPECT_EQ(after.bells, 0);
+          break;
+        case Effect::Cct:
+          EXPECT_EQ(after.text(d == &single::kHalcyonS ? 14 : 13, 10, 19), "CCT time 3:00 min. ");
+          EXPECT_EQ(after.bells, 0);
+          break;
+        case Effect::Beep:
+          EXPECT_EQ(after.bells, 1);
+          EXPECT_EQ(after.cells, r.pictures.at(0).cells);  // nothing else changes
+          break;
+      }
+    }
+  }
+}
+
+// The key help: with the "C" line on row 13 in the Halcyon editors, without
+// it and with row 10 blank in the others; a shadowed box in the pop-up
+// colour that any key closes, the menu screen back cell for cell.
+TEST(SingleMenu, KeyHelpWithOrWithoutTheCLine) {
+  const char* const kWithC[] = {"- HELP -",
+                                "Description of keys :",
+                                "RETURN - Edit, Edits the Current personality",
+                                "Esc - Back up one Level, saves the current personality",
+                                "E - Edit, same as pressing the RETURN or ENTER key",
+                                "C - CCT , Sets the Carrier Control Timer length",
+                                "H - Help, displays help for the current field",
+                                "B - Back up one level, same as pressing the Esc key",
+                                "",
+                                "Press any key to continue"};
+  const char* const kWithoutC[] = {"- HELP -",
+                                   "Description of keys :",
+                                   "",
+                                   "RETURN - Edit, Edits the Current personality",
+                                   "Esc - Back up one Level, saves the current personality",
+                                   "E - Edit, same as pressing the RETURN or ENTER key",
+                                   "H - Help, displays help for the current field",
+                                   "B - Back up one level, same as pressing the Esc key",
+                                   "",
+                                   "Press any key to continue"};
+  for (const Deliverable* d : kSingle) {
+    SCOPED_TRACE(d->name);
+    auto r = harness::run_with_pictures(body(*d), {"new.hex", "2"}, "h Alt Esc");
+    const harness::Picture& menu = r.pictures.at(0);
+    const harness::Picture& open = r.pictures.at(1);
+    const char* const* lines = d->cct ? kWithC : kWithoutC;
+    for (int i = 0; i < 10; ++i) {
+      const int row = 8 + i;
+      const int col = row == 8 ? 36 : 13;
+      const std::string text = lines[i];
+      if (text.empty()) {
+        EXPECT_EQ(open.text(row, 12, 58), std::string(58, ' ')) << row;
+      } else {
+        EXPECT_EQ(open.text(row, col, static_cast<int>(text.size())), text) << row;
+      }
+    }
+    EXPECT_EQ(open.chr(8, 11), 213);  // the double-horizontal frame
+    EXPECT_EQ(open.attr(12, 20), 0x30);
+    EXPECT_EQ(open.attr(19, 40), 0x08);  // the shadow
+    EXPECT_EQ(open.cursor_row, 25);
+    EXPECT_EQ(r.pictures.at(2).cells, menu.cells);  // Alt closed it; the menu is back
+    EXPECT_EQ(r.result.status, 0);
+  }
+}
+
+}  // namespace
