@@ -18,5 +18,6 @@ const BandForm& trekr_bands();      // low-band range codes by the bandsplit ans
 const BandForm& vestas_bands();     // no range codes
 const BandForm& trekr800_bands();
 const BandForm& vestasx_bands();    // 136-174 MHz asks the radio-IF question
+const BandForm& halcyon_sx_bands();  // VHF 1, UHF 3
 
 }  // namespace personality::models

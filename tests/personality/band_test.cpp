@@ -1,4 +1,4 @@
-// Band classes and range codes of the five multi-mode models, at the band
+// Band classes and range codes of the radio models, at the band
 // edges and the range thresholds.
 #include <gtest/gtest.h>
 
@@ -78,6 +78,17 @@ const Case kCases[] = {
     {m::vestas_bands, 17'400'000, 0, 2, kUntouched},
     {m::vestas_bands, 17'400'500, 0, 4, kUntouched},
     {m::vestas_bands, 40'302'000, 0, 4, kUntouched},
+    // Halcyon SX: VHF 1 and UHF 3, no range classifier.
+    {m::halcyon_sx_bands, 13'600'000, 0, 1, kUntouched},
+    {m::halcyon_sx_bands, 17'400'000, 0, 1, kUntouched},
+    {m::halcyon_sx_bands, 13'599'500, 0, 4, kUntouched},
+    {m::halcyon_sx_bands, 17'400'500, 0, 4, kUntouched},
+    {m::halcyon_sx_bands, 40'302'500, 0, 3, kUntouched},
+    {m::halcyon_sx_bands, 40'302'000, 0, 4, kUntouched},
+    {m::halcyon_sx_bands, 47'001'250, 0, 3, kUntouched},
+    {m::halcyon_sx_bands, 51'200'000, 0, 3, kUntouched},
+    {m::halcyon_sx_bands, 51'201'250, 0, 4, kUntouched},
+    {m::halcyon_sx_bands, 7'500'000, 0, 4, kUntouched},
     // Trekr 800 MHz.
     {m::trekr800_bands, 85'098'750, 0, 1, 0},
     {m::trekr800_bands, 85'100'000, 0, 1, 6},
