@@ -83,8 +83,6 @@ extern "C" void on_fault_signal(int sig) {
   raise(sig);
 }
 
-// A signal that was ignored when the program started (as under nohup)
-// stays ignored.  One call a signal: start-up installs some fifty.
 // A stop signal from outside (kill -TSTP; Ctrl-Z is a key here) gives the
 // terminal back while the program is stopped, and the screen is drawn whole
 // when it goes on.  Curses is left out of it: it would otherwise guard every
@@ -123,6 +121,8 @@ extern "C" void on_stop_signal(int) {
   }
 }
 
+// A signal that was ignored when the program started (as under nohup)
+// stays ignored.  One call a signal: start-up installs some fifty.
 void install_handler(int sig, void (*handler)(int), int flags, const sigset_t& mask) {
   struct sigaction sa {};
   sa.sa_handler = handler;
