@@ -96,7 +96,8 @@ void stop_now() {
   const int saved_errno = errno;
   const bool active = g_curses_active;
   if (active) endwin();
-  struct sigaction stop {}, ours {};
+  struct sigaction stop {};
+  struct sigaction ours {};
   stop.sa_handler = SIG_DFL;
   sigemptyset(&stop.sa_mask);
   sigaction(SIGTSTP, &stop, &ours);
