@@ -163,7 +163,7 @@ TEST_F(Plugs, TheIfQuestionComesWhileNoAnswerIsHeldAndItsAnswerIsKept) {
 
 TEST_F(Plugs, FieldHelpOfTheRowOpensOverItsColumns) {
   single::Deliverable row = with_test_codec(single::kVestasWb);
-  row.field_help.frequency = &kHelp;
+  row.field_help = {&kHelp, nullptr, nullptr};
   auto r = harness::run_with_pictures(body(row), {"n.hex", "2"}, "E F5 x Tab Tab F5 Esc Esc");
   EXPECT_EQ(r.result.status, 0);
   EXPECT_EQ(r.pictures.at(2).text(10, 10, 14), "frequency help");

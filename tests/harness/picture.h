@@ -79,8 +79,9 @@ class PictureMachine : public platform::ScriptedMachine {
   When when_;
 };
 
-// A whole program run (as harness::run) on a picture machine: the pictures
-// at every key wait, and last the screen as the program left it.
+// A whole program run (as harness::run) on a picture machine, with the video
+// mode and clock of the options: the pictures at every key wait, and last
+// the screen as the program left it.
 struct PictureRun {
   RunResult result;
   std::vector<Picture> pictures;
@@ -91,6 +92,8 @@ inline PictureRun run_with_pictures(const platform::ProgramBody& body,
                                     const RunOptions& options = {}) {
   PictureRun out;
   PictureMachine pc;
+  pc.set_video_mode(options.video_mode);
+  pc.set_clock(options.clock);
   pc.push_keys(platform::keys(script));
   out.result = run([&](platform::Machine&, const std::vector<std::string>& a) { body(pc, a); },
                    args, "", options);
