@@ -31,13 +31,25 @@ constexpr Line kBandsplitLines[] = {
 }  // namespace
 
 const editor::Question kIfBandsplitQuestion{
-    {WindowKind::Shadowed, {15, 63, 11, 20}, screen::SLOT_POPUP},
-    editor::Paint::Popup, kIfBandsplitLines, false, true};
+    .window = {WindowKind::Shadowed, {15, 63, 11, 20}, screen::SLOT_POPUP},
+    .paint = editor::Paint::Popup,
+    .lines = kIfBandsplitLines,
+    .lines_at_cursor = false,
+    .beep_other_keys = true,
+};
 const editor::Question kRadioIfQuestion{
-    {WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},
-    editor::Paint::Prompt, kRadioIfLines, false, true};
+    .window = {WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},
+    .paint = editor::Paint::Prompt,
+    .lines = kRadioIfLines,
+    .lines_at_cursor = false,
+    .beep_other_keys = true,
+};
 const editor::Question kBandsplitQuestion{
-    {WindowKind::Shadowed, {10, 58, 10, 19}, screen::SLOT_POPUP},
-    editor::Paint::Popup, kBandsplitLines, true, true};
+    .window = {WindowKind::Shadowed, {10, 58, 10, 19}, screen::SLOT_POPUP},
+    .paint = editor::Paint::Popup,
+    .lines = kBandsplitLines,
+    .lines_at_cursor = true,
+    .beep_other_keys = true,
+};
 
 }  // namespace single

@@ -132,9 +132,11 @@ TEST(SingleMenu, KeyHelpWithOrWithoutTheCLineOnEveryDisplay) {
       ASSERT_EQ(r.pictures.size(), 7u);
       const harness::Picture& menu = r.pictures.at(0);
       const bool colour = mode == 3;
-      const harness::Cells want = harness::popup_look(
-          menu.cells, {{11, 71, 8, 19}, colour ? std::uint8_t{0x30} : screen::ATTR_MONO, colour,
-                       d->cct ? kWithC : kWithoutC});
+      const harness::Cells want =
+          harness::popup_look(menu.cells, {{11, 71, 8, 19},
+                                           colour ? std::uint8_t{0x30} : screen::ATTR_MONO,
+                                           colour,
+                                           d->cct ? kWithC : kWithoutC});
       for (int i : {1, 3}) {
         EXPECT_EQ(r.pictures.at(i).cells, want)
             << harness::cells_differing(r.pictures.at(i).cells, want);

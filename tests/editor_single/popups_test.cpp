@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "personality/messages.h"
-#include "personality/models/models.h"
 #include "tests/harness/picture.h"
 #include "tests/harness/popup.h"
 #include "tests/harness/single.h"
@@ -35,7 +34,7 @@ struct Watched {
 enum class Refuse { Nothing, Ctcss, Dcg };
 
 struct Seen {
-  bool commit_asks = true;        // each commit asks the row's questions
+  bool commit_asks = true;          // each commit asks the row's questions
   Refuse refuse = Refuse::Nothing;  // the first commit refuses channel 3's Tx tone
   Watched question, list;
   std::vector<int> if_choices, bandsplit_choices;  // after each commit
@@ -85,22 +84,14 @@ int test_commit(DataContext& ctx, const personality::Codec&, HexImage&) {
   return 0;
 }
 
-namespace m = personality::models;
-const personality::Codec kAnyCodec{
-    m::trekr(), personality::kRecordEmpty000F, personality::kCctComputed, m::trekr_bands(),
-    {0x98},     {false, true, false},          single::kRowLayoutMessages};
-const single::ImageCodec kTestCodec{kAnyCodec, test_decode, test_commit};
+const single::ImageCodec kTestCodec{harness::any_codec_row(), test_decode, test_commit};
 
 Deliverable with_test_codec(const Deliverable& base) {
-  Deliverable row = base;
-  row.codec = &kTestCodec;
-  return row;
+  return harness::with_codec(base, kTestCodec);
 }
-
-platform::ProgramBody body(const Deliverable& row) {
-  return [row](platform::Machine& pc, const std::vector<std::string>& args) {
-    single::editor_main(pc, row, args);
-  };
+// The program of a row with the test codec plugged in.
+platform::ProgramBody program(const Deliverable& base) {
+  return harness::body_of_copy(with_test_codec(base));
 }
 
 // The three displays: colour draws the pop-up's colour and its shadow,
@@ -172,16 +163,15 @@ TEST_F(SinglePopups, EachQuestionItsBoxTextsAndKeysOnEveryDisplay) {
         // typed), "<", a lower-case "q", Enter, Escape and Alt held do
         // nothing; the answer closes it and is consumed (the menu would
         // beep at it); Escape at the menu then saves.
-        auto r = harness::run_with_pictures(body(with_test_codec(*q.d)), {"n.hex", "2"},
-                                            std::string("E Esc Left F5 ; < q Enter Esc Alt ") +
-                                                answer + " Esc",
-                                            on(disp));
+        auto r = harness::run_with_pictures(
+            program(*q.d), {"n.hex", "2"},
+            std::string("E Esc Left F5 ; < q Enter Esc Alt ") + answer + " Esc", on(disp));
         ASSERT_EQ(r.result.status, 0);
         ASSERT_EQ(seen.question.calls, 1);
         const int kWaits = 9;  // one picture per key read in the question
         const harness::Picture& open = r.pictures.at(2);
-        const Cells want = harness::popup_look(seen.question.before,
-                                               look(disp, q.box, q.colour, q.lines));
+        const Cells want =
+            harness::popup_look(seen.question.before, look(disp, q.box, q.colour, q.lines));
         EXPECT_EQ(open.cells, want) << harness::cells_differing(open.cells, want);
         EXPECT_EQ(open.cursor_row * 100 + open.cursor_col, 2500);
         for (int i = 1; i < kWaits; ++i)
@@ -206,7 +196,7 @@ TEST_F(SinglePopups, CapitalQInAQuestionEndsWithStatus0AndWritesNothing) {
   for (const QuestionCase& q : kQuestions) {
     SCOPED_TRACE(q.d->name);
     seen = Seen{};
-    auto r = harness::run(body(with_test_codec(*q.d)), {"n.hex", "2"}, "E 1 Esc q Q");
+    auto r = harness::run(program(*q.d), {"n.hex", "2"}, "E 1 Esc q Q");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(seen.question.calls, 1);
     EXPECT_FALSE(r.exists("TEMP.PRG"));
@@ -224,8 +214,7 @@ TEST_F(SinglePopups, OnlyTheirOwnProgramsAskAndTrekr800AsksNoBandsplit) {
                         {&single::kTrekr800, false}};
   for (const Case& c : cases) {
     seen = Seen{};
-    auto r = harness::run(body(with_test_codec(*c.d)), {"n.hex", "2"},
-                          c.asks ? "E Esc F1 Esc" : "E Esc Esc");
+    auto r = harness::run(program(*c.d), {"n.hex", "2"}, c.asks ? "E Esc F1 Esc" : "E Esc Esc");
     EXPECT_EQ(r.status, 0) << c.d->name;
     EXPECT_EQ(seen.question.calls, c.asks ? 1 : 0) << c.d->name;
   }
@@ -240,17 +229,17 @@ TEST_F(SinglePopups, TheIfQuestionWhilePrintingAndQLeavingNoHalfReport) {
     o.files["TEMP.PRG"] = "an earlier TEMP.PRG";
     // Q: status 0, the earlier TEMP.PRG stands, nothing is printed.
     seen = Seen{};
-    auto quit = harness::run_with_pictures(body(with_test_codec(*d)), {"p.hex", "3"}, "Q", o);
+    auto quit = harness::run_with_pictures(program(*d), {"p.hex", "3"}, "Q", o);
     EXPECT_EQ(quit.result.status, 0);
     EXPECT_EQ(quit.result.file("TEMP.PRG"), "an earlier TEMP.PRG");
     EXPECT_TRUE(quit.result.pc->printed.empty());
     // The question stands over the screen as it was.
-    const Cells want = harness::popup_look(seen.question.before,
-                                           look(kDisplays[0], q.box, q.colour, q.lines));
+    const Cells want =
+        harness::popup_look(seen.question.before, look(kDisplays[0], q.box, q.colour, q.lines));
     EXPECT_EQ(quit.pictures.at(0).cells, want);
     // F1: the report is written whole and printed.
     seen = Seen{};
-    auto printed = harness::run(body(with_test_codec(*d)), {"p.hex", "3"}, "F1", o);
+    auto printed = harness::run(program(*d), {"p.hex", "3"}, "F1", o);
     EXPECT_EQ(printed.status, 1);
     const char* line = d == &single::kHalcyonS ? "\r\nA 1    decoded\r\n" : "\r\n 1    decoded\r\n";
     EXPECT_NE(printed.file("TEMP.PRG").find(line), std::string::npos);
@@ -294,15 +283,14 @@ const HelpForm kRange{{11, 66, 8, 17},
                        {12, 13, "You may use any tone within the range 67.0 hz to "},
                        {13, 13, "235.0 hz. "},
                        {15, 13, "Press any key to continue"}}};
-const HelpForm kOneDuration{
-    {11, 67, 8, 19},
-    {{8, 33, "- HELP -"},
-     {10, 13, "For CCT answer Y to enable the Carrier Control Timer"},
-     {11, 13, "or N to disable. The duration of CCT is the same for "},
-     {12, 13, "all channels on which it is enabled."},
-     {14, 13, "For STE answer Y to enable Squelch Tail Eliminator or"},
-     {15, 13, "N to disable."},
-     {17, 13, "Press any key to continue"}}};
+const HelpForm kOneDuration{{11, 67, 8, 19},
+                            {{8, 33, "- HELP -"},
+                             {10, 13, "For CCT answer Y to enable the Carrier Control Timer"},
+                             {11, 13, "or N to disable. The duration of CCT is the same for "},
+                             {12, 13, "all channels on which it is enabled."},
+                             {14, 13, "For STE answer Y to enable Squelch Tail Eliminator or"},
+                             {15, 13, "N to disable."},
+                             {17, 13, "Press any key to continue"}}};
 // Its row-11 text runs over the right frame (column 66) into column 67.
 const HelpForm kMinutes{{11, 67, 8, 19},
                         {{8, 33, "- HELP -"},
@@ -334,8 +322,8 @@ struct FieldStop {
   const char* closing_key;  // any key closes, and is not passed on to the grid
 };
 const FieldStop kStops[] = {
-    {"", 0, 8, "Esc"},                   // Escape would end the editing
-    {"Tab Tab Tab", 3, 49, "x"},         // the receive tone; "x" would beep or be typed
+    {"", 0, 8, "Esc"},                     // Escape would end the editing
+    {"Tab Tab Tab", 3, 49, "x"},           // the receive tone; "x" would beep or be typed
     {"Tab Tab Tab Tab Tab", 5, 70, "F1"},  // STE; F1 would end the editing
 };
 
@@ -345,20 +333,20 @@ TEST_F(SinglePopups, FieldHelpOfEachProgramOverItsColumnsOnEveryDisplay) {
       for (int field = 0; field < 3; ++field) {
         const FieldStop& stop = kStops[field];
         const HelpForm& form = *c.forms[field];
-        SCOPED_TRACE(std::string(c.d->name) + " field " + std::to_string(field) +
-                     " video mode " + std::to_string(disp.video_mode));
+        SCOPED_TRACE(std::string(c.d->name) + " field " + std::to_string(field) + " video mode " +
+                     std::to_string(disp.video_mode));
         seen = Seen{};
         seen.commit_asks = false;
-        const std::string keys = std::string("E ") + stop.moves + " " + c.help_key + " " +
-                                 stop.closing_key + " Esc Esc";
-        auto r = harness::run_with_pictures(body(with_test_codec(*c.d)), {"n.hex", "2"}, keys,
-                                            on(disp));
+        const std::string keys =
+            std::string("E ") + stop.moves + " " + c.help_key + " " + stop.closing_key + " Esc Esc";
+        auto r = harness::run_with_pictures(program(*c.d), {"n.hex", "2"}, keys, on(disp));
         ASSERT_EQ(r.result.status, 0);
         const harness::Picture& before = r.pictures.at(1 + stop.moves_count);
         const harness::Picture& open = r.pictures.at(2 + stop.moves_count);
         const harness::Picture& after = r.pictures.at(3 + stop.moves_count);
         ASSERT_EQ(before.cursor_row * 100 + before.cursor_col, 600 + stop.col);
-        const Cells want = harness::popup_look(before.cells, look(disp, form.box, 0x30, form.lines));
+        const Cells want =
+            harness::popup_look(before.cells, look(disp, form.box, 0x30, form.lines));
         EXPECT_EQ(open.cells, want) << harness::cells_differing(open.cells, want);
         // The cursor stays on the grid field, and editing goes on there.
         EXPECT_EQ(open.cursor_row * 100 + open.cursor_col, 600 + stop.col);
@@ -375,7 +363,7 @@ TEST_F(SinglePopups, TheTrekrGridsOpenNoFieldHelp) {
   seen.commit_asks = false;
   for (const Deliverable* d : {&single::kTrekr, &single::kTrekr800}) {
     SCOPED_TRACE(d->name);
-    auto r = harness::run_with_pictures(body(with_test_codec(*d)), {"n.hex", "2"},
+    auto r = harness::run_with_pictures(program(*d), {"n.hex", "2"},
                                         "E F5 Tab Tab F5 Tab Tab F5 Esc Esc");
     ASSERT_EQ(r.result.status, 0);
     for (int i : {1, 4, 7}) EXPECT_EQ(r.pictures.at(i + 1).cells, r.pictures.at(i).cells) << i;
@@ -427,13 +415,13 @@ TEST_F(SinglePopups, ARefusedToneOpensItsListAndEditingResumesOnTheToneField) {
         seen.commit_asks = false;
         seen.refuse = l.refuse;
         // Escape closes the list and does not end the editing that resumes.
-        auto r = harness::run_with_pictures(body(with_test_codec(*d)), {"n.hex", "2"},
-                                            "E Esc Esc Esc Esc", on(disp));
+        auto r =
+            harness::run_with_pictures(program(*d), {"n.hex", "2"}, "E Esc Esc Esc Esc", on(disp));
         ASSERT_EQ(r.result.status, 0);
         ASSERT_EQ(seen.list.calls, 1);
         const harness::Picture& open = r.pictures.at(2);
-        const Cells want = harness::popup_look(
-            seen.list.before, look(disp, l.box, screen::ATTR_ALERT, l.lines));
+        const Cells want =
+            harness::popup_look(seen.list.before, look(disp, l.box, screen::ATTR_ALERT, l.lines));
         EXPECT_EQ(open.cells, want) << harness::cells_differing(open.cells, want);
         EXPECT_EQ(seen.list.after, seen.list.before);
         const harness::Picture& resumed = r.pictures.at(3);

@@ -34,12 +34,18 @@ inline Cells popup_look(const Cells& before, const PopupLook& p) {
       const bool top = row == b.row_t, bottom = row == b.row_b - 1;
       const bool left = col == b.col_l, right = col == b.col_r - 1;
       std::uint8_t ch = 0;
-      if (top && left) ch = p.frame.top_left;
-      else if (top && right) ch = p.frame.top_right;
-      else if (bottom && left) ch = p.frame.bottom_left;
-      else if (bottom && right) ch = p.frame.bottom_right;
-      else if (top || bottom) ch = p.frame.horizontal;
-      else if (left || right) ch = p.frame.vertical;
+      if (top && left)
+        ch = p.frame.top_left;
+      else if (top && right)
+        ch = p.frame.top_right;
+      else if (bottom && left)
+        ch = p.frame.bottom_left;
+      else if (bottom && right)
+        ch = p.frame.bottom_right;
+      else if (top || bottom)
+        ch = p.frame.horizontal;
+      else if (left || right)
+        ch = p.frame.vertical;
       put(row, col, ch, p.attr);
     }
   }
