@@ -61,28 +61,28 @@ inline personality::Codec codec_of(std::string_view deliverable) {
                  personality::kCctComputed,
                  m::vestas_wb_bands(),
                  k98,
-                 {false, true, false},
+                 {false, true, false, false},
                  kMultiModeMessages};
   if (deliverable == "edit990-trekr")
     return Codec{
         m::trekr(), personality::kRecordEmptyTrekr, personality::kCctComputed, m::trekr_bands(),
-        k98,        {false, false, true},           kMultiModeMessages};
+        k98,        {false, false, true, false},           kMultiModeMessages};
   if (deliverable == "edit990-vestas")
     return Codec{
         m::vestas(), personality::kRecordEmpty000F, personality::kCctVestaS, m::vestas_bands(),
-        k98,         {false, true, false},          kMultiModeMessages};
+        k98,         {false, true, false, false},          kMultiModeMessages};
   if (deliverable == "edit990-trekr800")
     return Codec{m::trekr800(),
                  personality::kRecordEmptyTrekr800,
                  personality::kCctAsRead800,
                  m::trekr800_bands(),
                  k98,
-                 {false, false, false},
+                 {false, false, false, false},
                  kMultiModeMessages};
   if (deliverable == "edit990-vestasx")
     return Codec{
         m::vestasx(), personality::kRecordEmpty000F, personality::kCctComputed, m::vestasx_bands(),
-        k98,          {true, true, false},           kMultiModeMessages};
+        k98,          {true, true, false, false},           kMultiModeMessages};
   throw std::invalid_argument("no codec row for " + std::string(deliverable));
 }
 
