@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/harness/grid_text.h"
 #include "tests/harness/run.h"
 #include "tests/harness/single.h"
 
@@ -14,9 +15,7 @@ using harness::answering_body;
 using single::Deliverable;
 
 std::string grid_row(const harness::RunResult& r, int channel) {
-  const int row = channel + 5;
-  return r.text(row, 8, 8) + "|" + r.text(row, 22, 8) + "|" + r.text(row, 36, 5) + "|" +
-         r.text(row, 49, 5) + "|" + r.text(row, 62, 1) + "|" + r.text(row, 70, 1);
+  return harness::grid_fields(*r.pc, channel);
 }
 
 // What `writer` saves for `keys` after operation "2".

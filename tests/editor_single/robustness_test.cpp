@@ -14,34 +14,28 @@
 #include <vector>
 
 #include "platform/scripted.h"
+#include "tests/harness/dice.h"
 #include "tests/harness/run.h"
 #include "tests/harness/single.h"
 
 namespace {
 
 using harness::answering_body;
+using harness::Dice;
 using harness::RunOptions;
 using harness::RunResult;
 using single::Deliverable;
 
 constexpr std::size_t kImageSize = 256;
 
-// mt19937's output is fixed by the standard, the distributions are not.
-struct Dice {
-  explicit Dice(std::uint32_t seed) : gen(seed) {}
-  std::mt19937 gen;
-  std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(gen() % n); }
-  std::string bytes(std::size_t n) {
-    std::string s(n, '\0');
-    for (char& c : s) c = static_cast<char>(gen() & 0xFF);
-    return s;
-  }
-  std::string digits(std::size_t n) {
-    std::string s(n, '0');
-    for (char& c : s) c = "0123456789ABCDEFabcdef NRTY"[below(27)];
-    return s;
-  }
-};
+
+// Characters a hex image may hold: digits in either case, a blank and the
+// letters the grid reads as values.
+std::string random_digits(Dice& dice, std::size_t n) {
+  std::string s(n, '0');
+  for (char& c : s) c = "0123456789ABCDEFabcdef NRTY"[dice.below(27)];
+  return s;
+}
 
 struct Garbled {
   std::string name;
@@ -53,11 +47,11 @@ std::vector<Garbled> garbled_files() {
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
     Dice dice(seed * 7919u);
     files.push_back({"random bytes #" + std::to_string(seed), dice.bytes(kImageSize)});
-    files.push_back({"random digits #" + std::to_string(seed), dice.digits(kImageSize)});
+    files.push_back({"random digits #" + std::to_string(seed), random_digits(dice, kImageSize)});
   }
   Dice dice(4242);
   for (std::size_t size : {0u, 1u, 100u, 255u, 257u, 1000u})
-    files.push_back({"random " + std::to_string(size), dice.digits(size)});
+    files.push_back({"random " + std::to_string(size), random_digits(dice, size)});
   files.push_back({"all FF", std::string(kImageSize, '\xFF')});
   files.push_back({"all 00", std::string(kImageSize, '\0')});
   files.push_back({"all F", std::string(kImageSize, 'F')});
@@ -203,31 +197,16 @@ const std::vector<std::string>& words_of(const Deliverable& d) {
 
 std::vector<unsigned> random_keys(std::uint32_t seed, int count, const Deliverable& d) {
   static const std::vector<unsigned> pool = key_pool();
-  const std::vector<std::string>& own = words_of(d);
   Dice dice(seed);
-  std::vector<unsigned> keys;
-  for (int i = 0; i < count; ++i) {
-    const std::uint32_t pick = dice.below(40);
-    if (pick == 0) {
-      keys.push_back(platform::key_by_name("Esc"));
-    } else if (pick <= 4) {
-      const std::string& word =
-          pick <= 2 ? own[dice.below(static_cast<std::uint32_t>(own.size()))]
-                    : kCommonWords[dice.below(static_cast<std::uint32_t>(kCommonWords.size()))];
-      for (char c : word) keys.push_back(platform::key_for_char(c));
-    } else {
-      keys.push_back(pool[dice.below(static_cast<std::uint32_t>(pool.size()))]);
-    }
-  }
+  auto keys = harness::random_keys(dice, count, pool, words_of(d), kCommonWords,
+                                   platform::key_by_name("Esc"), platform::key_for_char);
   auto tail = platform::keys(kTail);
   keys.insert(keys.end(), tail.begin(), tail.end());
   return keys;
 }
 
 std::uint32_t salt(const Deliverable& d) {
-  std::uint32_t h = 0;
-  for (const char* p = d.name; *p; ++p) h = h * 31 + static_cast<unsigned char>(*p);
-  return h % 100000 * 1000;
+  return harness::salt(d.name);
 }
 
 constexpr int kKeysPerRun = 300;

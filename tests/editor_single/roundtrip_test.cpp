@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/harness/grid_text.h"
 #include "tests/harness/run.h"
 #include "tests/harness/single.h"
 
@@ -18,11 +19,8 @@ using harness::image_row;
 using harness::RunOptions;
 using single::Deliverable;
 
-// The six fields of a grid row as the screen shows them.
 std::string grid_row(const harness::RunResult& r, int channel) {
-  const int row = channel + 5;
-  return r.text(row, 8, 8) + "|" + r.text(row, 22, 8) + "|" + r.text(row, 36, 5) + "|" +
-         r.text(row, 49, 5) + "|" + r.text(row, 62, 1) + "|" + r.text(row, 70, 1);
+  return harness::grid_fields(*r.pc, channel);
 }
 constexpr const char* kBlankRow = "   .    |   .    |   . |   . | | ";
 

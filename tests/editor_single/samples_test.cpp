@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/harness/grid_text.h"
 #include "tests/harness/run.h"
 #include "tests/harness/single.h"
 
@@ -105,13 +106,8 @@ TEST(SingleSamples, ShowTheirChannels) {
     harness::RunOptions o;
     o.files["sample.hex"] = slurp(shipped(*s.d));
     auto r = harness::run(harness::answering_body(*s.d), {"sample.hex", "1"}, "F2 Esc", o);
-    for (int c = 1; c <= 4; ++c) {
-      const int row = c + 5;
-      EXPECT_EQ(r.text(row, 8, 8) + "|" + r.text(row, 22, 8) + "|" + r.text(row, 36, 5) + "|" +
-                    r.text(row, 49, 5) + "|" + r.text(row, 62, 1) + "|" + r.text(row, 70, 1),
-                s.rows[c - 1])
-          << s.d->name << " channel " << c;
-    }
+    for (int c = 1; c <= 4; ++c)
+      EXPECT_EQ(harness::grid_fields(*r.pc, c), s.rows[c - 1]) << s.d->name << " channel " << c;
   }
 }
 

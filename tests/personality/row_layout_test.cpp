@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "personality/row_layout.h"
+#include "tests/harness/grid_text.h"
 #include "tests/personality/codec_fixture.h"
 
 namespace {
@@ -29,11 +30,7 @@ struct RowRig : codec_test::Rig {
     const int r = channel == 16 ? 15 : 15 - channel;
     std::copy(row.begin(), row.end(), img.chars.begin() + 16 * r);
   }
-  std::string row(int channel) const {
-    const int r = channel + 5;
-    return pc.text_at(r, 8, 8) + "|" + pc.text_at(r, 22, 8) + "|" + pc.text_at(r, 36, 5) + "|" +
-           pc.text_at(r, 49, 5) + "|" + pc.text_at(r, 62, 1) + "|" + pc.text_at(r, 70, 1);
-  }
+  std::string row(int channel) const { return harness::grid_fields(pc, channel); }
   void show() { page_decode(ctx, codec, img, OUTPUT_GRID, {}); }
 };
 
