@@ -301,12 +301,7 @@ const std::vector<std::string>& words_of(const Deliverable& d) {
 
 std::vector<unsigned> random_keys(std::uint32_t seed, int count, const Deliverable& d) {
   static const std::vector<unsigned> pool = key_pool();
-  Dice dice(seed);
-  auto keys = harness::random_keys(dice, count, pool, words_of(d), kCommonWords,
-                                   platform::key_by_name("Esc"), platform::key_for_char);
-  auto tail = platform::keys(kTail);
-  keys.insert(keys.end(), tail.begin(), tail.end());
-  return keys;
+  return harness::random_keys(seed, count, pool, words_of(d), kCommonWords, kTail);
 }
 
 std::vector<unsigned> operator+(std::vector<unsigned> a, const std::vector<unsigned>& b) {

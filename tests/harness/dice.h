@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "platform/scripted.h"
+#include "platform/us_keyboard.h"
 
 namespace harness {
 
@@ -22,26 +24,31 @@ struct Dice {
   }
 };
 
-// `count` random keys: mostly single keys from the pool; now and then an
-// Escape (often enough to leave screens, rarely enough to reach them) or a
-// whole word typed, one of the program's own or a common one.
-inline std::vector<unsigned> random_keys(Dice& dice, int count, const std::vector<unsigned>& pool,
+// `count` random keys from a generator seeded with `seed`: mostly single
+// keys from the pool; now and then an Escape (often enough to leave screens,
+// rarely enough to reach them) or a whole word typed, one of the program's
+// own or a common one; then the keys of `tail`, which end the run.
+inline std::vector<unsigned> random_keys(std::uint32_t seed, int count,
+                                         const std::vector<unsigned>& pool,
                                          const std::vector<std::string>& own,
                                          const std::vector<std::string>& common,
-                                         unsigned escape, const std::function<unsigned(char)>& typed) {
+                                         const std::string& tail) {
+  Dice dice(seed);
   std::vector<unsigned> keys;
   for (int i = 0; i < count; ++i) {
     const std::uint32_t pick = dice.below(60);
     if (pick == 0) {
-      keys.push_back(escape);
+      keys.push_back(platform::key_by_name("Esc"));
     } else if (pick <= 3) {
       const std::vector<std::string>& words = pick == 1 ? own : common;
       for (char c : words[dice.below(static_cast<std::uint32_t>(words.size()))])
-        keys.push_back(typed(c));
+        keys.push_back(platform::key_for_char(c));
     } else {
       keys.push_back(pool[dice.below(static_cast<std::uint32_t>(pool.size()))]);
     }
   }
+  const std::vector<unsigned> end = platform::keys(tail);
+  keys.insert(keys.end(), end.begin(), end.end());
   return keys;
 }
 
