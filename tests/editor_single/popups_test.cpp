@@ -247,6 +247,30 @@ TEST_F(SinglePopups, TheIfQuestionWhilePrintingAndQLeavingNoHalfReport) {
   }
 }
 
+// The real row-layout codecs ask at their moments: edit-vestasx's commit at
+// the first VHF frequency, edit-trekr's at the first low-band receive
+// frequency; the question stands over the grid as the commit found it.
+TEST_F(SinglePopups, TheRowLayoutCommitsAskTheirQuestions) {
+  struct Case {
+    const QuestionCase& q;
+    const char* row;
+  };
+  const Case cases[] = {{kQuestions[1], "1500000 1500000 Tab Tab 0 Y"},
+                        {kQuestions[2], "0330000 0330000 Tab Tab 0 Y"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.q.d->name);
+    const std::string typed = std::string("E ") + c.row;
+    auto r =
+        harness::run_with_pictures(harness::body(*c.q.d), {"n.hex", "2"}, typed + " Esc F2 Esc");
+    EXPECT_EQ(r.result.status, 0);
+    const std::size_t grid = platform::keys(typed).size();  // the wait for Escape
+    const Cells want = harness::popup_look(r.pictures.at(grid).cells,
+                                           look(kDisplays[0], c.q.box, c.q.colour, c.q.lines));
+    EXPECT_EQ(r.pictures.at(grid + 1).cells, want)
+        << harness::cells_differing(r.pictures.at(grid + 1).cells, want);
+  }
+}
+
 // --- the field help ---
 
 struct HelpForm {
