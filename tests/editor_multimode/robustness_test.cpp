@@ -17,6 +17,7 @@
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
 #include "platform/scripted.h"
+#include "tests/harness/dice.h"
 #include "tests/harness/run.h"
 #include "tests/harness/multimode.h"
 
@@ -29,18 +30,7 @@ using multimode::Deliverable;
 
 constexpr std::size_t kImageSize = 2048;
 
-// A seeded generator whose numbers are the same on every standard library:
-// mt19937's output is fixed by the standard, the distributions are not.
-struct Dice {
-  explicit Dice(std::uint32_t seed) : gen(seed) {}
-  std::mt19937 gen;
-  std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(gen() % n); }
-  std::string bytes(std::size_t n) {
-    std::string s(n, '\0');
-    for (char& c : s) c = static_cast<char>(gen() & 0xFF);
-    return s;
-  }
-};
+using harness::Dice;
 
 struct Garbled {
   std::string name;
