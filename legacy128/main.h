@@ -60,8 +60,6 @@ void help_tones(LgRun& run);
 // The status line of the scan pop-up for a mode's settings; "" for a scan
 // type that no program writes.
 [[nodiscard]] std::string scan_status_text(const ModeSettings128& settings, int mode);
-// The text the CCT pop-up shows for a time code; nullptr above 7.
-[[nodiscard]] const char* cct_time_text128(int code);
 
 // The grid key loop on the grid cursor, with the field help.
 void grid_edit(LgRun& run);

@@ -1,7 +1,9 @@
 // The pop-ups of the legacy editor: the highest-mode question, the scan
 // option and the CCT time of a mode, the help; and the grid key loop with
 // its field help.  Every window is a plain framed one, without shadow.
+#include "editor_common/cct_time.h"
 #include "editor_common/grid.h"
+#include "editor_common/help_boxes.h"
 #include "editor_common/popups.h"
 #include "legacy128/codec.h"
 #include "legacy128/main.h"
@@ -35,19 +37,13 @@ constexpr int kScanStatusCol = 21;
 constexpr NumberQuestion kPriorityQuestion{
     14, 21, "Enter The Fixed Priority Channel  ", "Enter Channel 1 through 16 Only    ", 54, 1, 16};
 
-constexpr Window kCctWindow{WindowKind::Framed, {8, 60, 8, 16}, screen::SLOT_POPUP};
-constexpr ScreenText kCctLines[] = {
-    {10, 10, "Press F1 if the Carrier Control Timer is Correct"},
-    {12, 10, "Press F2 to Change the Carrier Control Time Limit"},
-    {14, 10, "CCT time      min. "},
-};
-constexpr int kCctTimeRow = 14;
-constexpr int kCctTimeCol = 19;
-// The two long texts cover the label's gap whole; the short ones leave its
-// " min. " standing behind them.
-constexpr const char* kCctTimeTexts[] = {"30 SECONDS", "1:00 min. ", "1:30", "2:00",
-                                         "2:30",       "3:00",       "3:30", "4:00"};
-constexpr int kCctCodes = 8;
+// The CCT time of a mode: the shared pop-up in a framed window, other
+// extended keys sounding the speaker.
+constexpr editor::CctPopup kCct128{{WindowKind::Framed, {8, 60, 8, 16}, screen::SLOT_POPUP},
+                                   editor::kCctTimeLines,
+                                   14,
+                                   false,
+                                   scr_speaker_beep};
 
 constexpr ScreenText kToneHelpLines[] = {
     {8, 33, "- HELP -"},
@@ -59,18 +55,19 @@ constexpr ScreenText kToneHelpLines[] = {
 };
 constexpr editor::HelpBox kToneHelp{{11, 66, 8, 17}, editor::Paint::Popup, kToneHelpLines};
 
-// The help pop-ups: the tone help is this editor's own, the others are the
-// single-personality editors' forms.  nullptr: not available.
+// The help pop-ups: the tone help is this editor's own, the others the
+// single-personality editors' forms; all without shadow.
 struct Help128 {
-  const editor::HelpBox* keys;
-  const editor::HelpBox* frequency;
-  const editor::HelpBox* tones;
-  const editor::HelpBox* cct_ste;
+  const editor::HelpBox& keys;
+  const editor::HelpBox& frequency;
+  const editor::HelpBox& tones;
+  const editor::HelpBox& cct_ste;
 };
-constexpr Help128 kHelp{nullptr, nullptr, &kToneHelp, nullptr};
+const Help128 kHelp{editor::kKeyHelpWithCct, editor::kFrequencyHelpPlain, kToneHelp,
+                    editor::kCctSteHelpOneDuration};
 
-void show_help(LgRun& run, const editor::HelpBox* box) {
-  if (box) editor::help_show(run.scr, *box, WindowKind::Framed, screen::SLOT_SCREEN);
+void show_help(LgRun& run, const editor::HelpBox& box) {
+  editor::help_show(run.scr, box, WindowKind::Framed, screen::SLOT_SCREEN);
 }
 
 }  // namespace
@@ -81,9 +78,9 @@ LgRun::LgRun(platform::Machine& machine)
 }
 
 int opts_ask_highest_mode(LgRun& run) {
-  screen::scr_open(run.scr, kModesWindow, run.scr.colours.popup);
-  const int n = ask_number(run.scr, run.input, kModesQuestion, kModesWindow.box);
-  screen::scr_close(run.scr, kModesWindow);
+  int n = 0;
+  editor::popup_run(run.scr, kModesWindow, run.scr.colours.popup,
+                    [&run, &n] { n = ask_number(run.scr, run.input, kModesQuestion); });
   screen::scr_park_cursor(run.scr);
   return n - 1;
 }
@@ -105,64 +102,47 @@ std::string scan_status_text(const ModeSettings128& settings, int mode) {
 void scan_select_option(LgRun& run) {
   screen::Screen& s = run.scr;
   const int m = run.current_mode;
-  const std::string status = scan_status_text(run.settings, m);
-  screen::scr_open(s, kScanWindow, s.colours.popup);
-  screen::scr_put_texts(s, kScanLines);
-  if (!status.empty()) screen::scr_put_string(s, kScanStatusRow, kScanStatusCol, status);
-  screen::scr_park_cursor(s);
-  for (;;) {
-    const platform::KeyWord key = scr_wait_key(s);
-    const std::uint8_t ascii = screen::key_ascii(key);
-    if (ascii == 'Q') break;
-    if (ascii != 0) continue;  // other typed keys do nothing
-    const std::uint8_t scan = screen::key_scan(key);
-    if (scan == screen::KEY_F1) {
-      run.settings.scan_type[m] = PRIORITY_USER_PROGRAMMABLE;
-      run.settings.priority_channel[m] = 0;
-      break;
+  ModeSettings128& set = run.settings;
+  const std::string status = scan_status_text(set, m);
+  bool asked = false;
+  editor::popup_run(s, kScanWindow, s.colours.popup, [&] {
+    screen::scr_put_texts(s, kScanLines);
+    if (!status.empty()) screen::scr_put_string(s, kScanStatusRow, kScanStatusCol, status);
+    screen::scr_park_cursor(s);
+    for (;;) {
+      const platform::KeyWord key = scr_wait_key(s);
+      const std::uint8_t ascii = screen::key_ascii(key);
+      if (ascii == 'Q') return;
+      if (ascii != 0) continue;  // other typed keys do nothing
+      switch (screen::key_scan(key)) {
+        case screen::KEY_F1:
+          set.scan_type[m] = PRIORITY_USER_PROGRAMMABLE;
+          set.priority_channel[m] = 0;
+          return;
+        case screen::KEY_F2:
+          set.scan_type[m] = PRIORITY_FIXED_CHANNEL;
+          set.priority_channel[m] =
+              static_cast<std::int16_t>(ask_number(s, run.input, kPriorityQuestion) - 1);
+          asked = true;
+          return;
+        case kKeyF3:
+          set.scan_type[m] = PRIORITY_DISPLAYED_CHANNEL;
+          set.priority_channel[m] = 0;
+          return;
+        case kKeyF4:
+          return;
+        default:
+          scr_speaker_beep(s);
+      }
     }
-    if (scan == screen::KEY_F2) {
-      run.settings.scan_type[m] = PRIORITY_FIXED_CHANNEL;
-      const int channel = ask_number(s, run.input, kPriorityQuestion, kScanWindow.box);
-      run.settings.priority_channel[m] = static_cast<std::int16_t>(channel - 1);
-      screen::scr_close(s, kScanWindow);
-      screen::scr_park_cursor(s);
-      return;
-    }
-    if (scan == kKeyF3) {
-      run.settings.scan_type[m] = PRIORITY_DISPLAYED_CHANNEL;
-      run.settings.priority_channel[m] = 0;
-      break;
-    }
-    if (scan == kKeyF4) break;
-    scr_speaker_beep(s);
-  }
-  screen::scr_close(s, kScanWindow);
-}
-
-const char* cct_time_text128(int code) {
-  return code >= 0 && code < kCctCodes ? kCctTimeTexts[code] : nullptr;
+  });
+  if (asked) screen::scr_park_cursor(s);
 }
 
 void opts_edit_cct_time(LgRun& run) {
-  screen::Screen& s = run.scr;
-  std::int16_t& code = run.settings.cct_time_code[run.current_mode];
-  screen::scr_open(s, kCctWindow, s.colours.popup);
-  screen::scr_put_texts(s, kCctLines);
-  for (;;) {
-    if (const char* text = cct_time_text128(code))
-      screen::scr_put_string(s, kCctTimeRow, kCctTimeCol, text);
-    screen::scr_park_cursor(s);
-    const platform::KeyWord key = scr_wait_key(s);
-    if (screen::key_ascii(key) != 0) continue;  // typed keys do nothing
-    if (screen::key_scan(key) == screen::KEY_F1) break;
-    if (screen::key_scan(key) == screen::KEY_F2) {
-      code = static_cast<std::int16_t>(code + 1 >= kCctCodes ? 0 : code + 1);
-    } else {
-      scr_speaker_beep(s);
-    }
-  }
-  screen::scr_close(s, kCctWindow);
+  int code = run.settings.cct_time_code[run.current_mode];
+  editor::cct_time_edit(run.scr, kCct128, code);
+  run.settings.cct_time_code[run.current_mode] = static_cast<std::int16_t>(code);
 }
 
 void help_keys(LgRun& run) {
@@ -176,9 +156,9 @@ void help_tones(LgRun& run) {
 void grid_edit(LgRun& run) {
   auto shown = [&run](const editor::HelpBox* box) -> std::function<void()> {
     if (!box) return {};
-    return [&run, box] { show_help(run, box); };
+    return [&run, box] { show_help(run, *box); };
   };
-  const editor::GridHelp help{shown(kHelp.frequency), shown(kHelp.tones), shown(kHelp.cct_ste)};
+  const editor::GridHelp help{shown(&kHelp.frequency), shown(&kHelp.tones), shown(&kHelp.cct_ste)};
   editor::grid_edit(run.scr, run.data.grid_cursor, kGridEdit128,
                     [&help](int col) { editor::help_for_column(col, help); });
 }

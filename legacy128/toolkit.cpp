@@ -1,6 +1,5 @@
 #include "legacy128/toolkit.h"
 
-#include <array>
 #include <climits>
 #include <optional>
 
@@ -128,10 +127,6 @@ void discard_line(ConsoleInput& in) {
   in.pending.erase(0, end == std::string::npos ? std::string::npos : end + 1);
 }
 
-bool inside(const screen::Box& b, int row, int col) {
-  return col >= b.col_l && col < b.col_r && row >= b.row_t && row < b.row_b;
-}
-
 }  // namespace
 
 KeyWord scr_wait_key(screen::Screen& s) {
@@ -148,11 +143,7 @@ void scr_set_cursor_shape(screen::Screen& s) {
 
 const editor::GridLoop kGridEdit128{legacy_action, scr_speaker_beep, scr_wait_key};
 
-int ask_number(screen::Screen& s, ConsoleInput& in, const NumberQuestion& q,
-               const screen::Box& window) {
-  std::array<platform::Cell, platform::kRows * platform::kCols> before{};
-  for (int i = 0; i < platform::kRows * platform::kCols; ++i) before[i] = s.pc.cell_at(i);
-
+int ask_number(screen::Screen& s, ConsoleInput& in, const NumberQuestion& q) {
   const char* prompt = q.prompt;
   long long value = 0;
   for (;;) {
@@ -164,10 +155,6 @@ int ask_number(screen::Screen& s, ConsoleInput& in, const NumberQuestion& q,
     prompt = q.retry_prompt;
   }
   discard_line(in);
-
-  for (int row = 0; row < platform::kRows; ++row)
-    for (int col = 0; col < platform::kCols; ++col)
-      if (!inside(window, row, col)) s.pc.set_cell(row, col, before[row * platform::kCols + col]);
   return static_cast<int>(value);
 }
 

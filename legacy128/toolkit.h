@@ -46,9 +46,9 @@ struct NumberQuestion {
 // Asks until a number from low to high is typed and gives it; the rest of
 // its line is dropped.  Text that is no number has its word dropped, and it,
 // a number out of range (also one too large for an int), an empty line or
-// the end of the input (Ctrl-Z or Ctrl-D) brings the retry prompt.  What
-// the echo wrote outside `window` is put back before it returns.
-[[nodiscard]] int ask_number(screen::Screen& s, ConsoleInput& in, const NumberQuestion& q,
-                             const screen::Box& window);
+// the end of the input (Ctrl-Z or Ctrl-D) brings the retry prompt.  The
+// console echoes what is typed, also past the pop-up's frame: the pop-up
+// that asks puts those cells back when it closes.
+[[nodiscard]] int ask_number(screen::Screen& s, ConsoleInput& in, const NumberQuestion& q);
 
 }  // namespace legacy

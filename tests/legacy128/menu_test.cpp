@@ -4,6 +4,7 @@
 // scan and CCT pop-ups, and every pop-up putting the screen back.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -153,6 +154,9 @@ TEST(LegacyMenu, KeyTable) {
       {"D", "Esc", 4, " Mode 8 of 1 Modes ", 0},
       {"d", "Esc", 4, " Mode 8 of 1 Modes ", 0},
       {"PgDn", "Esc", 4, " Mode 8 of 1 Modes ", 0},
+      {"?", "x Esc", 13, "C - CCT , Sets the Carrier Control Timer length", 0},
+      {"H", "x Esc", 8, "- HELP -", 0},
+      {"h", "Esc Esc", 17, "Press any key to continue", 0},
       {"C", "F1 Esc", 14, "CCT time 3:00 min. ", 0},
       {"c", "F1 Esc", 14, "CCT time 3:00 min. ", 0},
       {"S", "F4 Esc", 9, "Select SCAN option", 0},
@@ -465,15 +469,73 @@ TEST(LegacyCct, KeysOfThePopUpAndATimeFromAFile) {
   }
 }
 
+// --- help -------------------------------------------------------------------
+
+std::string repeat(const std::string& keys, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += keys + " ";
+  return out;
+}
+
+// The help of each field (the key "?" after Right n times from column 8) and
+// the key help of the menu: framed, without shadow, in the pop-up colour.
+TEST(LegacyHelp, EachFieldsFormAndTheKeysWithoutShadow) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    int row, col;
+    const char* line;
+    int col_r, row_b;  // the box's right column and bottom row, exclusive
+  };
+  const Case cases[] = {
+      {"key help", "H", 13, 13, "C - CCT , Sets the Carrier Control Timer length", 71, 19},
+      {"transmit frequency", "E ?", 10, 10, "Enter the desired Transmit or Receive Frequency.  ",
+       73, 18},
+      {"between the frequencies", "E " + repeat("Right", 6) + "?", 12, 10,
+       "Press Esc or the F1 key to complete the editing process.", 73, 18},
+      {"receive frequency", "E " + repeat("Right", 13) + "H", 11, 10,
+       "                                                  ", 73, 18},
+      {"transmit tone", "E " + repeat("Right", 14) + "?", 10, 13, "Enter the desired CTCSS tone.",
+       66, 17},
+      {"receive tone", "E " + repeat("Right", 21) + "h", 12, 13,
+       "You must use only the tones listed in the", 66, 17},
+      {"CCT", "E " + repeat("Right", 22) + "?", 11, 13,
+       "or N to disable. The duration of CCT is the same for ", 67, 19},
+      {"STE", "E " + repeat("Right", 23) + "?", 14, 13,
+       "For STE answer Y to enable Squelch Tail Eliminator or", 67, 19},
+  };
+  for (const Case& c : cases) {
+    auto p = pictures({"new.hex", "2"}, c.keys + " x F1 Esc");
+    ASSERT_EQ(p.result.status, 0) << c.what;
+    const std::size_t shown = platform::keys(c.keys).size();
+    const Picture& before = p.pictures[shown - 1];
+    const Picture& open = p.pictures[shown];
+    EXPECT_EQ(open.text(c.row, c.col, static_cast<int>(std::strlen(c.line))), c.line) << c.what;
+    EXPECT_EQ(open.chr(8, c.col_r - 1), 184) << c.what;  // the frame's top right corner
+    EXPECT_EQ(open.attr(9, c.col_r - 2), 0x30) << c.what;
+    // No shadow: the cells right of and below the box keep their colours.
+    for (int row = 9; row <= c.row_b; ++row)
+      EXPECT_EQ(open.attr(row, c.col_r), before.attr(row, c.col_r)) << c.what << " row " << row;
+    EXPECT_EQ(open.attr(c.row_b, 30), before.attr(c.row_b, 30)) << c.what;
+    // The cursor stays where it was.
+    EXPECT_EQ(open.cursor_row * 100 + open.cursor_col, before.cursor_row * 100 + before.cursor_col)
+        << c.what;
+    EXPECT_EQ(open.beeps, 0) << c.what;
+  }
+}
+
 // --- the pop-ups put the screen back ---------------------------------------
 
 TEST(LegacyPopUps, EachPutsBackWhatItCovered) {
   struct Case {
     const char* what;
-    const char* before;  // keys to the screen before the pop-up
+    std::string before;  // keys to the screen before the pop-up
     const char* popup;   // the keys that open and close it
   };
   const Case cases[] = {
+      {"key help", "", "H x"},
+      {"frequency help", "E", "? x"},
+      {"CCT and STE help", "E " + repeat("Right", 22), "h x"},
       {"highest mode", "", "M 3 Enter"},
       {"highest mode, long bad input", "", "M 1234567890123456789 Enter Enter ^Z 4 Enter"},
       {"scan option", "", "S F4"},
@@ -492,8 +554,8 @@ TEST(LegacyPopUps, EachPutsBackWhatItCovered) {
   };
   for (const Case& c : cases) {
     const std::vector<unsigned> before = platform::keys(c.before);
-    auto p = pictures({"p.hex", "1"}, std::string(c.before) + " " + c.popup + " F1 Esc",
-                      with_file(paged_file()));
+    auto p =
+        pictures({"p.hex", "1"}, c.before + " " + c.popup + " F1 Esc", with_file(paged_file()));
     ASSERT_EQ(p.result.status, 0) << c.what;
     const std::size_t opened = before.size();
     const std::size_t closed = opened + platform::keys(c.popup).size();
