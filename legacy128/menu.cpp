@@ -1,5 +1,6 @@
 // The menu bar of the legacy editor: letter commands on row 2, paging
 // through the eight modes with U/D or Page Up/Page Down.
+#include "editor_common/flow.h"
 #include "legacy128/main.h"
 
 namespace legacy {
@@ -46,24 +47,14 @@ MenuResult menu_select_command(LgRun& run, int& mode) {
       mode = mode == 0 ? kModes - 1 : mode - 1;
       return MENU_PAGE_CHANGED;
     }
+    const editor::MenuCommand command = editor::menu_command(ascii);
+    if (command == editor::MenuCommand::Edit) return MENU_EDIT;
+    if (command == editor::MenuCommand::Leave) return MENU_LEAVE;
+    if (command == editor::MenuCommand::KeyHelp) {
+      help_keys(run);
+      continue;
+    }
     switch (ascii) {
-      case screen::KEY_ENTER:
-      case 'E':
-      case 'e':
-        return MENU_EDIT;
-      case screen::KEY_ESC:
-      case 'B':
-      case 'b':
-      case 'Q':
-      case 'q':
-      case 'X':
-      case 'x':
-        return MENU_LEAVE;
-      case '?':
-      case 'H':
-      case 'h':
-        help_keys(run);
-        break;
       case 'C':
       case 'c':
         opts_edit_cct_time(run);

@@ -20,27 +20,21 @@ namespace {
 using harness::legacy_body;
 using harness::operator+;
 using harness::Picture;
-using harness::PictureMachine;
 using harness::PictureRun;
 using harness::RunOptions;
 
-constexpr const char* kEmpty = "00000F0000000F00";
+constexpr const char* kEmpty = harness::kLegacyEmptyRecord;
 
 std::string empty_image() {
-  std::string s;
-  for (int i = 0; i < 128; ++i) s += kEmpty;
-  return s;
+  return harness::legacy_empty_image();
 }
-
 RunOptions with_file(const std::string& data) {
-  RunOptions o;
-  o.files["p.hex"] = data;
-  return o;
+  return harness::with_personality(data);
 }
 
 PictureRun pictures(const std::vector<std::string>& args, const std::vector<unsigned>& keys,
                     const RunOptions& o = {}) {
-  return harness::run_with_pictures(legacy_body(), args, keys, o, PictureMachine::When::KeyRead);
+  return harness::legacy_pictures(args, keys, o);
 }
 
 // Up from mode 1 to mode m.

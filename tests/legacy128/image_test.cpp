@@ -20,9 +20,7 @@ constexpr int kSize = 2048;
 constexpr const char* kEmpty = "00000F0000000F00";
 
 RunOptions with_file(const std::string& data) {
-  RunOptions o;
-  o.files["p.hex"] = data;
-  return o;
+  return harness::with_personality(data);
 }
 
 // The slots: scan type of mode m at 8m, priority channel at 64 + 8m, last

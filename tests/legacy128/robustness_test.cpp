@@ -21,7 +21,6 @@ namespace {
 using harness::Dice;
 using harness::legacy_body;
 using harness::Picture;
-using harness::PictureMachine;
 using harness::RunOptions;
 using harness::RunResult;
 
@@ -55,9 +54,7 @@ std::vector<Garbled> garbled_files() {
 }
 
 RunOptions with_file(const std::string& data) {
-  RunOptions o;
-  o.files["p.hex"] = data;
-  return o;
+  return harness::with_personality(data);
 }
 
 std::string repeat(const std::string& keys, int n) {
@@ -94,11 +91,9 @@ bool gaps_untouched(const Picture& shown, const Picture& blank, int row) {
 
 TEST(LegacyGarbled, PagedThroughShownInTheFieldsAndSavedAsRead) {
   // The blank grid of an empty personality, to compare the gaps with.
-  auto blank = harness::run_with_pictures(legacy_body(), {"new.hex", "2"}, "Esc", {},
-                                          PictureMachine::When::KeyRead);
+  auto blank = harness::legacy_pictures({"new.hex", "2"}, "Esc");
   for (const Garbled& g : garbled_files()) {
-    auto p = harness::run_with_pictures(legacy_body(), {"p.hex", "1"}, repeat("U", 8) + "Esc",
-                                        with_file(g.data), PictureMachine::When::KeyRead);
+    auto p = harness::legacy_pictures({"p.hex", "1"}, repeat("U", 8) + "Esc", with_file(g.data));
     ASSERT_EQ(p.result.status, 0) << g.name;
     EXPECT_EQ(harness::hex(p.result.file("TEMP.PRG")), harness::hex(saved_as(g.data))) << g.name;
     for (int mode = 0; mode < 8; ++mode) {
