@@ -113,7 +113,10 @@ const personality::Codec kCodec128{personality::models::halcyon_sx128(),
                                    kCct128,
                                    personality::models::halcyon_sx_bands(),
                                    {kTableCode118},
-                                   {false, true, false},
+                                   {.clears_if_choice = false,
+                                    .parks_first = true,
+                                    .asks_bandsplit = false,
+                                    .reads_every_row = true},
                                    kMessages128};
 
 ChannelRecord chan_encode_record(const Fields128& ch) {
@@ -172,17 +175,18 @@ int page_commit(DataContext& ctx, HexImage128& img, ModeSettings128& settings, i
     personality::CommitRow r;
     if (personality::commit_read_frequencies(ctx, c, state, row, r)) return 1;
     state.page_class = r.cls;
-    // A transmit frequency alone would not be stored.
-    if (r.rx == 0 && r.tx != 0) {
-      personality::msg_channel_invalid(ctx, row, COL_RX_FREQ);
-      return 1;
-    }
     // Tones are checked on every row, also on one without frequencies.
     Fields128 f;
     if (read_tone(ctx, personality::FIELD_TX_TONE, row, f.tx_code)) return 1;
     if (read_tone(ctx, personality::FIELD_RX_TONE, row, f.rx_code)) return 1;
     f.ste = personality::grid_read_cell(ctx, row, COL_STE) == kCellY ? TONE_STE : 0;
     personality::grid_read_cct(ctx, c, f.cct, row);
+    // A transmit frequency alone would not be stored.  Empty rows between
+    // channels are fine: the decoder skips empty records.
+    if (r.rx == 0 && r.tx != 0) {
+      personality::msg_channel_invalid(ctx, row, COL_RX_FREQ);
+      return 1;
+    }
     if (r.rx == 0) continue;
     last = channel;
 
