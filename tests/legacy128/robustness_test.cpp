@@ -26,10 +26,7 @@ using harness::RunResult;
 
 constexpr std::size_t kSize = 2048;
 
-struct Garbled {
-  std::string name;
-  std::string data;
-};
+using harness::Garbled;
 
 std::vector<Garbled> garbled_files() {
   std::vector<Garbled> files;
@@ -40,9 +37,8 @@ std::vector<Garbled> garbled_files() {
   // Hexadecimal characters decode to channels of every step code and tone.
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     Dice dice(seed * 104729u);
-    std::string s(kSize, '0');
-    for (char& c : s) c = "0123456789ABCDEFabcdefNRTY"[dice.below(26)];
-    files.push_back({"random hexadecimal #" + std::to_string(seed), s});
+    files.push_back(
+        {"random digits #" + std::to_string(seed), harness::random_digits(dice, kSize)});
   }
   Dice dice(4242);
   for (std::size_t size : {0u, 1u, 1023u, 1500u, 5000u})
