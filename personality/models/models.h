@@ -10,6 +10,7 @@ const Model& trekr();      // Trekr: VHF 1, UHF 2, low band 3
 const Model& vestas();     // Vesta S: low band 1, VHF 2, UHF 3
 const Model& trekr800();   // Trekr 800 MHz: 806-870 MHz as band 1
 const Model& vestasx();    // Vesta SX: VHF 1, UHF 2
+const Model& halcyon_sx128();  // 128-channel Halcyon SX: VHF 1, UHF 3
 
 // The band classifiers of the models: the band limits in the model's class
 // numbering, the radio-IF question band and the range codes.

@@ -31,10 +31,7 @@ using multimode::Deliverable;
 
 constexpr std::size_t kImageSize = 2048;
 
-struct Garbled {
-  std::string name;
-  std::string data;
-};
+using harness::Garbled;
 
 // The files every program is given.
 std::vector<Garbled> garbled_files() {

@@ -24,6 +24,20 @@ struct Dice {
   }
 };
 
+// A garbled personality file and its name for the failure messages.
+struct Garbled {
+  std::string name;
+  std::string data;
+};
+
+// Characters a hexadecimal image may hold: digits in either case, a blank
+// and the letters the grid reads as values.
+inline std::string random_digits(Dice& dice, std::size_t n) {
+  std::string s(n, '0');
+  for (char& c : s) c = "0123456789ABCDEFabcdef NRTY"[dice.below(27)];
+  return s;
+}
+
 // `count` random keys from a generator seeded with `seed`: mostly single
 // keys from the pool; now and then an Escape (often enough to leave screens,
 // rarely enough to reach them) or a whole word typed, one of the program's
