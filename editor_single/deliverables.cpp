@@ -1,6 +1,9 @@
 #include "editor_single/deliverables.h"
 
 #include "editor_common/help_boxes.h"
+#include "editor_single/questions.h"
+#include "personality/models/models.h"
+#include "personality/row_layout.h"
 
 namespace single {
 
@@ -20,10 +23,10 @@ constexpr ScreenText kCctHalcyonSXLines[] = {
 };
 constexpr editor::CctPopup kCctHalcyonS{
     {screen::WindowKind::Shadowed, {8, 60, 8, 16}, screen::SLOT_POPUP}, editor::kCctTimeLines,
-    14, false, true};
+    14, false, editor::cct_bell};
 constexpr editor::CctPopup kCctHalcyonSX{
     {screen::WindowKind::Framed, {8, 60, 7, 15}, screen::SLOT_CCT}, kCctHalcyonSXLines, 13, true,
-    false};
+    nullptr};
 
 constexpr const personality::ReportColumns* kRowTitles = &personality::kRowLayoutColumns;
 constexpr const personality::ReportColumns* kBankTitles = &personality::kBankColumns;
@@ -59,6 +62,82 @@ const personality::MessageForm kHalcyonSXMessages{
     false,
     true};
 
+namespace {
+
+namespace m = personality::models;
+using personality::Codec;
+
+// The row-layout commits park the cursor before the first row and read the
+// tone, STE and CCT fields of every row; edit-vestasx asks its radio-IF
+// question again in every commit, edit-trekr its bandsplit question.
+constexpr personality::CommitForm kRowCommit{.clears_if_choice = false,
+                                             .parks_first = true,
+                                             .asks_bandsplit = false,
+                                             .reads_every_row = true};
+constexpr personality::CommitForm kRowCommitAskingIf{.clears_if_choice = true,
+                                                     .parks_first = true,
+                                                     .asks_bandsplit = false,
+                                                     .reads_every_row = true};
+constexpr personality::CommitForm kRowCommitAskingBandsplit{.clears_if_choice = false,
+                                                            .parks_first = true,
+                                                            .asks_bandsplit = true,
+                                                            .reads_every_row = true};
+// The computed-tone models never use the table; edit-vestas gives 01H for
+// 118 Hz.
+constexpr personality::CtcssTable kUnusedTable{0x98};
+constexpr personality::CtcssTable kVestasTable{0x01};
+
+// The codec rows of the five row-layout programs: edit-trekr keeps the CCT
+// as read and marks empty channels with 000F where the 950/990 program has
+// FFFB; edit-vestasx classifies VHF from 135 MHz.
+const Codec kTrekrCodec{.model = m::trekr(),
+                        .record = personality::kRecordEmpty000F,
+                        .cct = personality::kCctAsReadTrekr,
+                        .bands = m::trekr_bands(),
+                        .ctcss = kUnusedTable,
+                        .commit = kRowCommitAskingBandsplit,
+                        .messages = kRowLayoutMessages};
+const Codec kVestasWbCodec{.model = m::vestas_wb(),
+                           .record = personality::kRecordEmpty000F,
+                           .cct = personality::kCctComputed,
+                           .bands = m::vestas_wb_bands(),
+                           .ctcss = kUnusedTable,
+                           .commit = kRowCommit,
+                           .messages = kRowLayoutMessages};
+const Codec kVestasCodec{.model = m::vestas(),
+                         .record = personality::kRecordEmpty000F,
+                         .cct = personality::kCctVestaS,
+                         .bands = m::vestas_bands(),
+                         .ctcss = kVestasTable,
+                         .commit = kRowCommit,
+                         .messages = kRowLayoutMessages};
+const Codec kVestasXCodec{.model = m::vestasx(),
+                          .record = personality::kRecordEmpty000F,
+                          .cct = personality::kCctComputed,
+                          .bands = m::vestasx_135_bands(),
+                          .ctcss = kUnusedTable,
+                          .commit = kRowCommitAskingIf,
+                          .messages = kRowLayoutMessages};
+const Codec kTrekr800Codec{.model = m::trekr800(),
+                           .record = personality::kRecordEmptyTrekr800,
+                           .cct = personality::kCctAsRead800,
+                           .bands = m::trekr800_bands(),
+                           .ctcss = kUnusedTable,
+                           .commit = kRowCommit,
+                           .messages = kRowLayoutMessages};
+
+// One channel record per image row: the shared page decode and commit.
+const ImageCodec kTrekrImage{kTrekrCodec, personality::page_decode, personality::page_commit};
+const ImageCodec kVestasWbImage{kVestasWbCodec, personality::page_decode,
+                                personality::page_commit};
+const ImageCodec kVestasImage{kVestasCodec, personality::page_decode, personality::page_commit};
+const ImageCodec kVestasXImage{kVestasXCodec, personality::page_decode,
+                               personality::page_commit};
+const ImageCodec kTrekr800Image{kTrekr800Codec, personality::page_decode,
+                                personality::page_commit};
+
+}  // namespace
+
 const Deliverable kHalcyonS{
     .name = "edit-halcyon-s",
     .usage_title = "Halcyon S Personality Code Editor Revision 5.2",
@@ -74,8 +153,9 @@ const Deliverable kHalcyonS{
     .report = {"                  Halcyon S Programmer Version 5.2", kBankTitles,
                ChannelLabel::Bank},
     .key_help = editor::kKeyHelpWithCct,
-    .field_help = {},
-    .if_question = nullptr,
+    .field_help = {&editor::kFrequencyHelpBandspread, &editor::kToneHelpEia,
+                   &editor::kCctSteHelpOneDuration},
+    .if_question = &kIfBandsplitQuestion,
     .bandsplit_question = nullptr,
     .codec = nullptr,
 };
@@ -96,8 +176,8 @@ const Deliverable kTrekr{
     .key_help = editor::kKeyHelpWithoutCct,
     .field_help = {},
     .if_question = nullptr,
-    .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .bandsplit_question = &kBandsplitQuestion,
+    .codec = &kTrekrImage,
 };
 
 const Deliverable kVestasWb{
@@ -115,10 +195,11 @@ const Deliverable kVestasWb{
     .report = {"              Vesta S with Wideband Software Version 5.2", kRowTitles,
                ChannelLabel::Number},
     .key_help = editor::kKeyHelpWithoutCct,
-    .field_help = {},
+    .field_help = {&editor::kFrequencyHelpBandspread, &editor::kToneHelpRange,
+                   &editor::kCctSteHelpMinutes},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kVestasWbImage,
 };
 
 const Deliverable kHalcyonSX{
@@ -136,7 +217,8 @@ const Deliverable kHalcyonSX{
     .report = {"                  Halcyon SX Programmer Version 5.2", kBankTitles,
                ChannelLabel::Bank},
     .key_help = editor::kKeyHelpWithCct,
-    .field_help = {},
+    .field_help = {&editor::kFrequencyHelpPlain, &editor::kToneHelpEia,
+                   &editor::kCctSteHelpOneDuration},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
     .codec = nullptr,
@@ -156,10 +238,11 @@ const Deliverable kVestas{
     .messages = kRowLayoutMessages,
     .report = {"                       Vesta S Version 5.2", kRowTitles, ChannelLabel::Number},
     .key_help = editor::kKeyHelpWithoutCct,
-    .field_help = {},
+    .field_help = {&editor::kFrequencyHelpBandspread, &editor::kToneHelpEia,
+                   &editor::kCctSteHelpMinutes},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kVestasImage,
 };
 
 const Deliverable kVestasX{
@@ -176,13 +259,15 @@ const Deliverable kVestasX{
     .messages = kRowLayoutMessages,
     .report = {"                       Vesta SX Version 5.2", kRowTitles, ChannelLabel::Number},
     .key_help = editor::kKeyHelpWithoutCct,
-    .field_help = {},
-    .if_question = nullptr,
+    .field_help = {&editor::kFrequencyHelpPlain, &editor::kToneHelpRange,
+                   &editor::kCctSteHelpMinutes},
+    .if_question = &kRadioIfQuestion,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kVestasXImage,
 };
 
-// The flow, menu and texts of edit-trekr; only the model codecs differ.
+// The flow, menu and texts of edit-trekr; only the model codecs differ, and
+// its commit asks no bandsplit question.
 const Deliverable kTrekr800{
     .name = "edit-trekr800",
     .usage_title = "Trekr Personality Code Editor Revision 5.2",
@@ -200,7 +285,7 @@ const Deliverable kTrekr800{
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kTrekr800Image,
 };
 
 }  // namespace single

@@ -4,6 +4,8 @@
 // driver that walks the rows and stores the records in its image.
 #pragma once
 
+#include <functional>
+
 #include "personality/codec.h"
 #include "personality/context.h"
 #include "personality/grid_readers.h"
@@ -45,12 +47,35 @@ void commit_finish(DataContext& ctx, const Codec& c);
 // Reads and validates the tone, STE and CCT fields of a row.  1 after a
 // message.
 [[nodiscard]] int commit_read_tones(DataContext& ctx, const Codec& c, int row, CommitRow& r);
+// The step of a row of `band` whose frequencies fit tx and rx: the band's
+// step when both fit it (or it asks no fit), else its alternative step when
+// both fit that; nullptr when neither fits.
+[[nodiscard]] const StepEntry* commit_row_step(const BandRow& band, StepFlags tx, StepFlags rx);
 // Encodes a row that has a receive frequency: the model's step rule, the IF
 // offset, the synthesizer words and the tone flags, into its record.  A
 // record that would carry the empty or the no-transmit mark is refused.  1
 // after a message.
 [[nodiscard]] int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& state, int row,
                                     const CommitRow& r, ChannelRecord& rec);
+
+// Where a commit puts what it reads: the record of each channel 1-16, and,
+// where the image counts them, one call per channel with a receive
+// frequency.
+struct CommitSink {
+  std::function<void(int channel, const ChannelRecord& rec)> store;
+  std::function<void()> count_channel;  // may be empty
+};
+
+// The commit of the 16 grid rows, for any image: every record is first
+// cleared to 00000F0000000F00, then each row is read (the tones of a row
+// without receive frequency too where the form says so), checked and stored
+// in channel order.  Besides the field and band faults, a transmit frequency
+// without receive frequency and a programmed row after an empty one are
+// refused at the row's receive field: the decoder would drop or hide them.  0
+// when every row was stored; 1 after a validation message, with the grid
+// cursor on the failing field (the rows before it are stored, it and the
+// rows after it are cleared).  A question may end the program.
+[[nodiscard]] int commit_rows(DataContext& ctx, const Codec& c, const CommitSink& sink);
 
 // The multi-mode commit: reads every row of the grid and rewrites the 16
 // records of `page`, and its channel count.  0 when every row was stored; 1 after a validation message,

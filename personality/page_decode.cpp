@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "personality/band.h"
 #include "personality/chan_record.h"
 #include "personality/dcg.h"
 #include "screen/screen.h"
@@ -19,6 +20,7 @@ constexpr std::uint8_t kSteOffBit = 4;      // bit 2 of nibble 5
 constexpr std::uint8_t kVestaSRxDcg = 8;
 constexpr std::uint8_t kVestaSTxDcg = 4;
 constexpr std::uint8_t kVestaSSteOff = 2;
+constexpr std::uint8_t kVestaSOdd = 1;  // never written: such a nibble selects no tones
 // A DCG code shows a "D" over the tenths digit of its tone field.
 constexpr int kTxToneTenths = kGridFields[FIELD_TX_TONE].last;
 constexpr int kRxToneTenths = kGridFields[FIELD_RX_TONE].last;
@@ -55,8 +57,9 @@ Numbers record_numbers(const Model& m, const ChannelRecord& rec) {
   return {synth_number(rx_word), synth_number(tx_word)};
 }
 
-void decode_frequencies(DataContext& ctx, const Model& m, const ChannelRecord& rec,
+void decode_frequencies(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
                         DecodedChannel& ch) {
+  const Model& m = c.model;
   Numbers n = record_numbers(m, rec);
   const DecodeStep* s = decode_step(m, rec[1]);
   if (!s) {
@@ -72,7 +75,7 @@ void decode_frequencies(DataContext& ctx, const Model& m, const ChannelRecord& r
   }
   if (s->rx_ext == RxExt::Always) n.rx += kNumberBit15;
   if (s->rx_ext == RxExt::BelowBandEdge &&
-      n.rx < static_cast<std::uint32_t>((s->edge - add) / s->rx_step))
+      n.rx < static_cast<std::uint32_t>((band_low_edge(c.bands, s->edge_band) - add) / s->rx_step))
     n.rx += kNumberBit15;
   if (s->low_below != 0 && n.rx * s->rx_step < s->low_below) add = s->low_add;
   ch.rx = scaled(n.rx, s->rx_step, add);
@@ -84,17 +87,25 @@ ToneValue tone_of(bool dcg, unsigned code) {
   return dcg ? dcg_decode(code & 0xFF) : ctcss_decode(static_cast<std::uint16_t>(code));
 }
 
-void decode_tones(const Codec& c, const ChannelRecord& rec, DecodedChannel& ch) {
+void decode_tones(const Codec& c, const ChannelRecord& rec, const DecodedChannel* before,
+                  DecodedChannel& ch) {
   const unsigned rx_byte = rec[6] * 16u + rec[7];
   const unsigned tx_byte = rec[14] * 16u + rec[15];
   bool rx_dcg, tx_dcg;
   if (c.model.layout == RecordLayout::VestaS) {
+    ch.ste = (rec[0] & kVestaSSteOff) ? 'N' : 'Y';
+    if (rec[0] & kVestaSOdd) {
+      // No tones of its own: the channel shows those of the channel before.
+      ch.tx_tone = before ? before->tx_tone : 0;
+      ch.rx_tone = before ? before->rx_tone : 0;
+      ch.tone_kind = 0;
+      return;
+    }
     rx_dcg = rec[0] & kVestaSRxDcg;
     tx_dcg = rec[0] & kVestaSTxDcg;
     // A CTCSS tone is kept by its list position with the nibbles swapped.
     ch.rx_tone = rx_dcg ? dcg_decode(rx_byte) : ctcss_list_tone(rec[7] * 16 + rec[6]);
     ch.tx_tone = tx_dcg ? dcg_decode(tx_byte) : ctcss_list_tone(rec[15] * 16 + rec[14]);
-    ch.ste = (rec[0] & kVestaSSteOff) ? 'N' : 'Y';
   } else {
     rx_dcg = rec[0] & kDcgFlag;
     tx_dcg = rec[8] & kDcgFlag;
@@ -124,10 +135,10 @@ bool record_marks_no_tx(const RecordForm& form, const ChannelRecord& rec) {
 }
 
 bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
-                        DecodedChannel& ch) {
+                        DecodedChannel& ch, const DecodedChannel* before) {
   if (record_marks_empty(c.record, rec)) return false;
-  decode_frequencies(ctx, c.model, rec, ch);
-  decode_tones(c, rec, ch);
+  decode_frequencies(ctx, c, rec, ch);
+  decode_tones(c, rec, before, ch);
   if (record_marks_no_tx(c.record, rec)) ch.tx = 0;
   const unsigned cct_code = c.model.layout == RecordLayout::VestaS ? rec[8] : rec[9];
   ch.cct = cct_decode(c.cct, cct_code);
@@ -145,13 +156,15 @@ RecordSource page_records(const PersonalityImage& img, int page) {
 
 void page_decode(DataContext& ctx, const Codec& c, const RecordSource& records, int output,
                  const ReportSink& report) {
+  DecodedChannel before;
   for (int channel = 1; channel <= kGridChannels; ++channel) {
     const ChannelRecord rec = records(channel);
     DecodedChannel ch;
     ch.channel = channel;
     ch.output = output;
-    if (!chan_decode_record(ctx, c, rec, ch)) return;
+    if (!chan_decode_record(ctx, c, rec, ch, channel > 1 ? &before : nullptr)) return;
     grid_show_row(ctx, ch, report);
+    before = ch;
   }
 }
 

@@ -44,9 +44,11 @@ using ReportSink = std::function<void(int channel, std::string_view line_text)>;
 
 // The channel of one record, or false for a record that marks an empty
 // channel.  A Vesta SX VHF record asks the radio-IF question first (which
-// may end the program).
+// may end the program).  A Vesta S flag nibble with bit 0 set (which no
+// commit writes) selects no tones: the channel shows the tones of `before`,
+// the channel decoded before it (none when nullptr), and no DCG.
 [[nodiscard]] bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
-                                      DecodedChannel& ch);
+                                      DecodedChannel& ch, const DecodedChannel* before = nullptr);
 
 // Where a decode takes the record of channel c (1-16) from.
 using RecordSource = std::function<ChannelRecord(int channel)>;

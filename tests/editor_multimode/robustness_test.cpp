@@ -17,35 +17,21 @@
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
 #include "platform/scripted.h"
+#include "tests/harness/dice.h"
 #include "tests/harness/run.h"
 #include "tests/harness/multimode.h"
 
 namespace {
 
 using harness::body;
+using harness::Dice;
 using harness::RunOptions;
 using harness::RunResult;
 using multimode::Deliverable;
 
 constexpr std::size_t kImageSize = 2048;
 
-// A seeded generator whose numbers are the same on every standard library:
-// mt19937's output is fixed by the standard, the distributions are not.
-struct Dice {
-  explicit Dice(std::uint32_t seed) : gen(seed) {}
-  std::mt19937 gen;
-  std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(gen() % n); }
-  std::string bytes(std::size_t n) {
-    std::string s(n, '\0');
-    for (char& c : s) c = static_cast<char>(gen() & 0xFF);
-    return s;
-  }
-};
-
-struct Garbled {
-  std::string name;
-  std::string data;
-};
+using harness::Garbled;
 
 // The files every program is given.
 std::vector<Garbled> garbled_files() {
@@ -312,27 +298,7 @@ const std::vector<std::string>& words_of(const Deliverable& d) {
 
 std::vector<unsigned> random_keys(std::uint32_t seed, int count, const Deliverable& d) {
   static const std::vector<unsigned> pool = key_pool();
-  const std::vector<std::string>& own = words_of(d);
-  Dice dice(seed);
-  std::vector<unsigned> keys;
-  for (int i = 0; i < count; ++i) {
-    const std::uint32_t pick = dice.below(60);
-    // Escape now and then: often enough to leave screens, rarely enough to
-    // reach them.
-    if (pick == 0) {
-      keys.push_back(platform::key_by_name("Esc"));
-    } else if (pick <= 3) {
-      const std::string& word = pick == 1 ? own[dice.below(static_cast<std::uint32_t>(own.size()))]
-                                          : kCommonWords[dice.below(static_cast<std::uint32_t>(
-                                                kCommonWords.size()))];
-      for (char c : word) keys.push_back(platform::key_for_char(c));
-    } else {
-      keys.push_back(pool[dice.below(static_cast<std::uint32_t>(pool.size()))]);
-    }
-  }
-  auto tail = platform::keys(kTail);
-  keys.insert(keys.end(), tail.begin(), tail.end());
-  return keys;
+  return harness::random_keys(seed, count, pool, words_of(d), kCommonWords, kTail);
 }
 
 std::vector<unsigned> operator+(std::vector<unsigned> a, const std::vector<unsigned>& b) {
@@ -365,11 +331,8 @@ void expect_clean_end(const RunResult& r, const std::string& what,
   }
 }
 
-// Each program gets key sequences of its own.
 std::uint32_t salt(const Deliverable& d) {
-  std::uint32_t h = 0;
-  for (const char* p = d.name; *p; ++p) h = h * 31 + static_cast<unsigned char>(*p);
-  return h % 100000 * 1000;
+  return harness::salt(d.name);
 }
 
 constexpr int kKeysPerRun = 300;
