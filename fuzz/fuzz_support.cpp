@@ -159,17 +159,19 @@ RunOutcome run_whole(std::span<const Program> programs, const std::uint8_t* data
   r.temp_prg = dir.get("TEMP.PRG");
   r.hex_prg = dir.get("HEX.PRG");
   if (std::getenv("PRGEDIT_FUZZ_TRACE")) {
-    std::fprintf(stderr, "%s %s, operation %c, %zu keys: status %d, %zu left; TEMP.PRG %s, HEX.PRG %s\n",
-                 r.program->name, r.personality ? "with a file" : "without a file", r.op,
-                 keys.size(), r.status, pc.keys_left(),
-                 r.temp_prg ? std::to_string(r.temp_prg->size()).c_str() : "none",
-                 r.hex_prg ? std::to_string(r.hex_prg->size()).c_str() : "none");
+    std::fprintf(
+        stderr, "%s %s, operation %c, %zu keys: status %d, %zu left; TEMP.PRG %s, HEX.PRG %s\n",
+        r.program->name, r.personality ? "with a file" : "without a file", r.op, keys.size(),
+        r.status, pc.keys_left(), r.temp_prg ? std::to_string(r.temp_prg->size()).c_str() : "none",
+        r.hex_prg ? std::to_string(r.hex_prg->size()).c_str() : "none");
     print_screen(pc);
   }
   return r;
 }
 
-bool ends_with_line_end(std::string_view text) { return text.ends_with("\r\n"); }
+bool ends_with_line_end(std::string_view text) {
+  return text.ends_with("\r\n");
+}
 
 bool report_is_whole(std::string_view report) {
   const std::string first = std::string(10, ' ') + personality::MAKER_LINE + "\r\n";

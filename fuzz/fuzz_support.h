@@ -109,7 +109,7 @@ struct RunOutcome {
   const Program* program = nullptr;
   char op = '1';
   std::optional<std::string> personality;  // the file given; nullopt: none
-  int status = -1;  // the exit status; -1: the keys ran out first
+  int status = -1;                         // the exit status; -1: the keys ran out first
   std::optional<std::string> temp_prg;
   std::optional<std::string> hex_prg;
 };
@@ -121,8 +121,7 @@ struct RunOutcome {
 // scratch file of a half-done write would be).  The family's target checks
 // the outcome's TEMP.PRG and HEX.PRG.  With PRGEDIT_FUZZ_TRACE set in the
 // environment it prints the outcome and the last screen.
-RunOutcome run_whole(std::span<const Program> programs, const std::uint8_t* data,
-                     std::size_t size);
+RunOutcome run_whole(std::span<const Program> programs, const std::uint8_t* data, std::size_t size);
 // A text ends with CR LF; a printed report also opens with the maker's line.
 bool ends_with_line_end(std::string_view text);
 bool report_is_whole(std::string_view report);

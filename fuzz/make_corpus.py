@@ -111,6 +111,22 @@ def seeds_single_run():
             write("single_run", f"{model}-{name}", run_input(i, op, personality, script))
 
 
+def seeds_legacy_run():
+    sample = (ROOT / "samples" / "edit-halcyon-sx128.hex").read_bytes()
+    runs = {
+        "new-save": ("2", None, "Esc"),
+        "new-edit": ("2", None, "E 1465200 1465200 Tab Tab N Y Esc Esc"),
+        "new-options": ("2", None, "C F2 F2 F1 S F2 F1 M 3 Enter F1 U U D Esc"),
+        "open-sample": ("1", sample, "F1 " + repeat("U F1", 8) + " E Esc F1 Esc"),
+        "open-short": ("1", sample[:300], "Esc"),
+        "print-sample": ("3", sample, "F1 F1"),
+        "other-op": ("4", None, "H F1 Alt Esc"),
+        "quit": ("1", sample, "E 1 Q"),
+    }
+    for name, (op, personality, script) in runs.items():
+        write("legacy_run", name, run_input(0, op, personality, script))
+
+
 def seeds_mm_image():
     for i, model, sample, fixture in multimode_files():
         write("mm_image", f"{model}-sample", bytes([i, 0]) + sample)
@@ -200,6 +216,7 @@ def main():
     seeds_terminal_keys()
     seeds_multimode_run()
     seeds_single_run()
+    seeds_legacy_run()
     write_dicts()
 
 

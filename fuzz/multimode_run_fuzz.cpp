@@ -25,7 +25,6 @@ fuzz::Program program(const Deliverable& d) {
           }};
 }
 
-
 // The areas no screen edits: 62AH-62FH and 640H-7FFH.
 struct Area {
   std::size_t at, size;
@@ -74,8 +73,8 @@ void check_reopened(std::span<const fuzz::Program> programs, const fuzz::RunOutc
     for (std::size_t at = 0; again.temp_prg && at < saved.size(); ++at) {
       if ((*again.temp_prg)[at] != saved[at]) std::fprintf(stderr, "byte %03zXh differs\n", at);
     }
-    fuzz::fail("%s: what it saved changed when opened and saved again (status %d)",
-               r.program->name, again.status);
+    fuzz::fail("%s: what it saved changed when opened and saved again (status %d)", r.program->name,
+               again.status);
   }
 }
 
@@ -96,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (r.status == 1 && r.op == '3') {
       check_report(r, *r.temp_prg);
     } else {
-      fuzz::fail("%s wrote TEMP.PRG in a run of operation %c that ended with %d",
-                 r.program->name, r.op, r.status);
+      fuzz::fail("%s wrote TEMP.PRG in a run of operation %c that ended with %d", r.program->name,
+                 r.op, r.status);
     }
   }
   if (r.hex_prg && (r.hex_prg->size() != kDumpSize || !fuzz::ends_with_line_end(*r.hex_prg))) {

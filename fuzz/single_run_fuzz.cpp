@@ -23,7 +23,9 @@ fuzz::Program program(const Deliverable& d) {
           }};
 }
 
-bool is_hex_digit(char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F'); }
+bool is_hex_digit(char ch) {
+  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
+}
 
 void check_image(const fuzz::RunOutcome& r, const Deliverable& d, const std::string& saved) {
   const std::size_t size = personality::kHexImageSize + (d.keeps_if_choice ? 1 : 0);
@@ -42,13 +44,11 @@ void check_image(const fuzz::RunOutcome& r, const Deliverable& d, const std::str
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Made at the first run: the deliverable rows live in another file, whose
   // objects may not be made yet while this file's are.
-  static const Deliverable* const kAll[] = {&single::kHalcyonS,  &single::kTrekr,
-                                            &single::kVestasWb,  &single::kHalcyonSX,
-                                            &single::kVestas,    &single::kVestasX,
-                                            &single::kTrekr800};
-  static const fuzz::Program kPrograms[] = {program(*kAll[0]), program(*kAll[1]),
-                                            program(*kAll[2]), program(*kAll[3]),
-                                            program(*kAll[4]), program(*kAll[5]),
+  static const Deliverable* const kAll[] = {
+      &single::kHalcyonS, &single::kTrekr,   &single::kVestasWb, &single::kHalcyonSX,
+      &single::kVestas,   &single::kVestasX, &single::kTrekr800};
+  static const fuzz::Program kPrograms[] = {program(*kAll[0]), program(*kAll[1]), program(*kAll[2]),
+                                            program(*kAll[3]), program(*kAll[4]), program(*kAll[5]),
                                             program(*kAll[6])};
   const fuzz::RunOutcome r = fuzz::run_whole(kPrograms, data, size);
   const Deliverable& d = *kAll[r.program - kPrograms];
