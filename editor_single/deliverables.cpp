@@ -1,5 +1,8 @@
 #include "editor_single/deliverables.h"
 
+#include "personality/bank.h"
+#include "personality/models/models.h"
+
 namespace single {
 
 namespace {
@@ -94,6 +97,39 @@ const personality::MessageForm kHalcyonSXMessages{
     false,
     true};
 
+namespace {
+
+namespace m = personality::models;
+
+// The table-coded programs give 98H for 118 Hz; the record encoder stores
+// it as 01H.
+constexpr personality::CtcssTable kCtcss{0x98};
+
+// The two Halcyon editors: the bank layout, CCT on or off.  edit-halcyon-s
+// asks its IF/bandsplit question again in every commit.
+const personality::Codec kHalcyonSCodec{
+    .model = m::halcyon_s(),
+    .record = personality::kRecordEmpty000F,
+    .cct = personality::kCctHalcyon,
+    .bands = m::halcyon_s_bands(),
+    .ctcss = kCtcss,
+    .commit = {.clears_if_choice = true, .parks_first = true, .asks_bandsplit = false},
+    .messages = kHalcyonSMessages};
+const personality::Codec kHalcyonSXCodec{
+    .model = m::halcyon_sx(),
+    .record = personality::kRecordEmptyHalcyonSX,
+    .cct = personality::kCctHalcyon,
+    .bands = m::halcyon_sx_bands(),
+    .ctcss = kCtcss,
+    .commit = {.clears_if_choice = false, .parks_first = true, .asks_bandsplit = false},
+    .messages = kHalcyonSXMessages};
+const ImageCodec kHalcyonSImage{kHalcyonSCodec, personality::bank::page_decode,
+                                personality::bank::page_commit};
+const ImageCodec kHalcyonSXImage{kHalcyonSXCodec, personality::bank::page_decode,
+                                 personality::bank::page_commit};
+
+}  // namespace
+
 const Deliverable kHalcyonS{
     .name = "edit-halcyon-s",
     .usage_title = "Halcyon S Personality Code Editor Revision 5.2",
@@ -112,7 +148,7 @@ const Deliverable kHalcyonS{
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kHalcyonSImage,
 };
 
 const Deliverable kTrekr{
@@ -174,7 +210,7 @@ const Deliverable kHalcyonSX{
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kHalcyonSXImage,
 };
 
 const Deliverable kVestas{

@@ -28,6 +28,7 @@ struct DecodedChannel {
   ToneValue tx_tone = 0;  // a DCG code as its number times 10
   ToneValue rx_tone = 0;
   std::uint8_t cct = 0;   // the value shown
+  char cct_letter = 0;    // shown instead of the value where the form shows a letter
   char ste = 'Y';
   std::uint16_t tone_kind = 0;  // SHOW_TX_DCG, SHOW_RX_DCG
   int channel = 1;              // 1-16; grid row channel + 5
@@ -41,6 +42,20 @@ using ReportSink = std::function<void(int channel, std::string_view line_text)>;
 // nibbles 10-13 of a channel without transmit frequency.
 [[nodiscard]] bool record_marks_empty(const RecordForm& form, const ChannelRecord& rec);
 [[nodiscard]] bool record_marks_no_tx(const RecordForm& form, const ChannelRecord& rec);
+
+// Whether a record of this step code takes the IF of its receive frequency
+// from the radio-IF (bandsplit) answer.
+[[nodiscard]] bool decode_step_takes_answer(const Model& m, int code);
+// The two frequencies of a record by its step code; a step code that takes
+// its IF from the answer adds `answer_add` to the receive frequency.
+void chan_decode_frequencies(const Model& m, const ChannelRecord& rec, std::int32_t answer_add,
+                             DecodedChannel& ch);
+// The tones, tone kind and STE letter of a record; cls chooses the DCG table
+// where the model's bank form says so.
+void chan_decode_tones(const Codec& c, const ChannelRecord& rec, BandClass cls,
+                       DecodedChannel& ch);
+// The STE letter of the flag nibble's STE bit, set or clear.
+[[nodiscard]] char ste_letter(const Model& m, bool flag_set);
 
 // The channel of one record, or false for a record that marks an empty
 // channel.  A Vesta SX VHF record asks the radio-IF question first (which

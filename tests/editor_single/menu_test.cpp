@@ -58,10 +58,13 @@ TEST(SingleMenu, EveryKeyOfTheTable) {
     for (const KeyCase& k : kKeys) {
       const Effect effect = halcyon ? k.halcyon : k.other;
       SCOPED_TRACE(std::string(d->name) + " " + k.key);
-      const std::string then = effect == Effect::KeyHelp ? " x Esc"
-                               : effect == Effect::Cct   ? " F1 Esc"
-                               : effect == Effect::Leave ? ""
-                                                         : " Esc";
+      // An edit with the model's codec ends with Escape in the grid, and
+      // the commit of the empty grid comes back to the menu.
+      const std::string then = effect == Effect::KeyHelp            ? " x Esc"
+                               : effect == Effect::Cct              ? " F1 Esc"
+                               : effect == Effect::Leave            ? ""
+                               : effect == Effect::Edit && d->codec ? " Esc Esc"
+                                                                    : " Esc";
       auto r = harness::run_with_pictures(body(*d), {"new.hex", "2"}, std::string(k.key) + then);
       EXPECT_EQ(r.result.status, 0);
       EXPECT_EQ(r.result.file("TEMP.PRG").size(), d->keeps_if_choice ? 257u : 256u);
