@@ -46,10 +46,14 @@ inline std::string image(const std::vector<std::string>& rows, const std::string
 }
 
 // The six fields of grid row `channel` (1-16) as the screen shows them.
-inline std::string grid_row(const harness::RunResult& r, int channel) {
+inline std::string grid_row(const platform::ScriptedMachine& pc, int channel) {
   const int row = channel + 5;
-  return r.text(row, 8, 8) + "|" + r.text(row, 22, 8) + "|" + r.text(row, 36, 5) + "|" +
-         r.text(row, 49, 5) + "|" + r.text(row, 62, 1) + "|" + r.text(row, 70, 1);
+  return pc.text_at(row, 8, 8) + "|" + pc.text_at(row, 22, 8) + "|" + pc.text_at(row, 36, 5) +
+         "|" + pc.text_at(row, 49, 5) + "|" + pc.text_at(row, 62, 1) + "|" +
+         pc.text_at(row, 70, 1);
+}
+inline std::string grid_row(const harness::RunResult& r, int channel) {
+  return grid_row(*r.pc, channel);
 }
 inline constexpr const char* kBlankRow = "   .    |   .    |   . |   . | | ";
 
