@@ -17,30 +17,21 @@
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
 #include "platform/scripted.h"
-#include "tests/harness/run.h"
+#include "tests/harness/garble.h"
 #include "tests/harness/multimode.h"
+#include "tests/harness/run.h"
 
 namespace {
 
 using harness::body;
+using harness::Dice;
+using harness::key_pool;
+using harness::operator+;
 using harness::RunOptions;
 using harness::RunResult;
 using multimode::Deliverable;
 
 constexpr std::size_t kImageSize = 2048;
-
-// A seeded generator whose numbers are the same on every standard library:
-// mt19937's output is fixed by the standard, the distributions are not.
-struct Dice {
-  explicit Dice(std::uint32_t seed) : gen(seed) {}
-  std::mt19937 gen;
-  std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(gen() % n); }
-  std::string bytes(std::size_t n) {
-    std::string s(n, '\0');
-    for (char& c : s) c = static_cast<char>(gen() & 0xFF);
-    return s;
-  }
-};
 
 struct Garbled {
   std::string name;
@@ -270,22 +261,6 @@ TEST(GarbledFile, QAtAPrintQuestionWritesNothing) {
 
 // --- random keys -----------------------------------------------------------
 
-// Every named key, the digits, the letters but capital Q (which would end
-// most runs within a few keys; the tail types it), the characters the grid
-// reads as keys, a Ctrl letter and Alt held alone.
-std::vector<unsigned> key_pool() {
-  std::vector<unsigned> pool;
-  for (const char* name : {"Enter", "Tab", "BS", "Space", "F1", "F2", "F3", "F4", "F5", "F6",
-                           "F7", "F8", "F9", "F10", "ShiftF1", "Home", "Up", "PgUp", "Left",
-                           "Right", "End", "Down", "PgDn", "Ins", "Del", "Alt", "^A", "^Z"}) {
-    pool.push_back(platform::key_by_name(name));
-  }
-  for (char c : std::string("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPRSTUVWXYZ.;?<-")) {
-    pool.push_back(platform::key_for_char(c));
-  }
-  return pool;
-}
-
 // Whole entries typed now and then, so that some channels pass the commit
 // and some signalling entries hold numbers: frequencies inside the model's
 // bands (and one beside them), tones, DCG codes and CCT and STE answers.
@@ -333,11 +308,6 @@ std::vector<unsigned> random_keys(std::uint32_t seed, int count, const Deliverab
   auto tail = platform::keys(kTail);
   keys.insert(keys.end(), tail.begin(), tail.end());
   return keys;
-}
-
-std::vector<unsigned> operator+(std::vector<unsigned> a, const std::vector<unsigned>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 std::string sample(const Deliverable& d) {
