@@ -44,60 +44,54 @@ type_row() {  # session tx rx; then the keys of the rest of the row
   tm_keys "$session" "$@"
 }
 
-# --- edit-halcyon-s ---------------------------------------------------------
-rm -f "$TM_WORK/TEMP.PRG"
-tm_run s 80 25 "$bin/edit-halcyon-s" new.hex 2
-check "edit-halcyon-s: the menu comes up" tm_wait_for s "$resting"
-tm_keys s Enter
-check "edit-halcyon-s: the grid is edited" tm_wait_for s 'Press Escape when editing is complete'
-type_row s 4030250 4030250 2 0 3 5 Tab Y Y
-down s 7
-type_row s 4096000 4096000 Tab Tab N Y
-tm_keys s Escape
-check "edit-halcyon-s: the commit comes back to the menu" tm_wait_for s "$resting"
-tm_keys s Escape
-status=$(tm_wait_exit s)
-check "edit-halcyon-s: leaving ends with status 0" [ "$status" = 0 ]
-check "edit-halcyon-s: TEMP.PRG holds the two channels' halves" \
-  cmp "$TM_BASE/s.expected" "$TM_WORK/TEMP.PRG"
-tm_kill s
+# edit_and_reopen NAME EXPECTED ENTER TYPING LEAVE REGEX...: a new
+# personality, ENTER at the menu, the keys of the function TYPING, Escape
+# (the commit) and Escape (the save); TEMP.PRG must be EXPECTED.  Then the
+# saved file opened again shows a line for each REGEX, and LEAVE at the menu
+# saves it again byte for byte.
+edit_and_reopen() {
+  local name=$1 expected=$2 enter=$3 typing=$4 leave=$5 status regex
+  shift 5
+  rm -f "$TM_WORK/TEMP.PRG"
+  tm_run "$name" 80 25 "$bin/$name" new.hex 2
+  check "$name: the menu comes up" tm_wait_for "$name" "$resting"
+  tm_keys "$name" "$enter"
+  check "$name: the grid is edited" tm_wait_for "$name" 'Press Escape when editing is complete'
+  "$typing" "$name"
+  tm_keys "$name" Escape
+  check "$name: the commit comes back to the menu" tm_wait_for "$name" "$resting"
+  tm_keys "$name" Escape
+  status=$(tm_wait_exit "$name")
+  check "$name: leaving ends with status 0" [ "$status" = 0 ]
+  check "$name: TEMP.PRG holds the channels' halves" cmp "$expected" "$TM_WORK/TEMP.PRG"
+  tm_kill "$name"
 
-mv "$TM_WORK/TEMP.PRG" "$TM_WORK/s.hex"
-tm_run s2 80 25 "$bin/edit-halcyon-s" s.hex 1
-check "edit-halcyon-s: A1 shown again" tm_wait_for s2 'A 1 +403\.0250 +403\.0250 +203\.5 +\. +Y +Y'
-check "edit-halcyon-s: B1 shown again" tm_wait_for s2 'B 1 +409\.6000 +409\.6000 +\. +\. +N +Y'
-tm_keys s2 Escape
-status=$(tm_wait_exit s2)
-check "edit-halcyon-s: open and save, status 0" [ "$status" = 0 ]
-check "edit-halcyon-s: open and save keeps every byte" cmp "$TM_WORK/s.hex" "$TM_WORK/TEMP.PRG"
-tm_kill s2
+  mv "$TM_WORK/TEMP.PRG" "$TM_WORK/$name.hex"
+  tm_run reopen 80 25 "$bin/$name" "$name.hex" 1
+  for regex in "$@"; do
+    check "$name: shown again: $regex" tm_wait_for reopen "$regex"
+  done
+  tm_keys reopen "$leave"
+  status=$(tm_wait_exit reopen)
+  check "$name: open and save, status 0" [ "$status" = 0 ]
+  check "$name: open and save keeps every byte" cmp "$TM_WORK/$name.hex" "$TM_WORK/TEMP.PRG"
+  tm_kill reopen
+}
 
-# --- edit-halcyon-sx --------------------------------------------------------
-rm -f "$TM_WORK/TEMP.PRG"
-tm_run sx 80 25 "$bin/edit-halcyon-sx" new.hex 2
-check "edit-halcyon-sx: the menu comes up" tm_wait_for sx "$resting"
-tm_keys sx e
-check "edit-halcyon-sx: the grid is edited" tm_wait_for sx 'Press Escape when editing is complete'
-down sx 7
-type_row sx 1465125 1465125 1 1 8 8 0 9 7 4 N N
-type_row sx 1739875 1739875 Tab Tab y Y
-tm_keys sx Escape
-check "edit-halcyon-sx: the commit comes back to the menu" tm_wait_for sx "$resting"
-tm_keys sx Escape
-status=$(tm_wait_exit sx)
-check "edit-halcyon-sx: leaving ends with status 0" [ "$status" = 0 ]
-check "edit-halcyon-sx: TEMP.PRG holds A8 and B1 in rows 0-3" \
-  cmp "$TM_BASE/sx.expected" "$TM_WORK/TEMP.PRG"
-tm_kill sx
+type_s() {
+  type_row "$1" 4030250 4030250 2 0 3 5 Tab Y Y
+  down "$1" 7
+  type_row "$1" 4096000 4096000 Tab Tab N Y
+}
+edit_and_reopen edit-halcyon-s "$TM_BASE/s.expected" Enter type_s Escape \
+  'A 1 +403\.0250 +403\.0250 +203\.5 +\. +Y +Y' 'B 1 +409\.6000 +409\.6000 +\. +\. +N +Y'
 
-mv "$TM_WORK/TEMP.PRG" "$TM_WORK/sx.hex"
-tm_run sx2 80 25 "$bin/edit-halcyon-sx" sx.hex 1
-check "edit-halcyon-sx: A8 shown again" tm_wait_for sx2 '8 +146\.5125 +146\.5125 +118\.8 +97\.4 +N +N'
-check "edit-halcyon-sx: B1 shown again" tm_wait_for sx2 'B 1 +173\.9875 +173\.9875 +\. +\. +Y +Y'
-tm_keys sx2 x
-status=$(tm_wait_exit sx2)
-check "edit-halcyon-sx: open and save, status 0" [ "$status" = 0 ]
-check "edit-halcyon-sx: open and save keeps every byte" cmp "$TM_WORK/sx.hex" "$TM_WORK/TEMP.PRG"
-tm_kill sx2
+type_sx() {
+  down "$1" 7
+  type_row "$1" 1465125 1465125 1 1 8 8 0 9 7 4 N N
+  type_row "$1" 1739875 1739875 Tab Tab y Y
+}
+edit_and_reopen edit-halcyon-sx "$TM_BASE/sx.expected" e type_sx x \
+  '8 +146\.5125 +146\.5125 +118\.8 +97\.4 +N +N' 'B 1 +173\.9875 +173\.9875 +\. +\. +Y +Y'
 
 tm_finish
