@@ -34,9 +34,9 @@ ToneFlags computed_tone_flags(std::uint16_t kind) {
 // model's bank form says so).
 std::uint16_t vestas_flag_nibble(const Model& m, std::uint16_t kind) {
   const bool ste_on = kind & KIND_STE_ON_VESTAS;
-  const bool flag_on = m.bank && m.bank->ste_flag_on;
   return static_cast<std::uint16_t>(((kind & KIND_RX_DCG) ? 8 : 0) +
-                                    ((kind & KIND_TX_DCG) ? 4 : 0) + (ste_on == flag_on ? 2 : 0));
+                                    ((kind & KIND_TX_DCG) ? 4 : 0) +
+                                    (ste_on == ste_flag_marks_on(m) ? 2 : 0));
 }
 
 // Unsigned 32-bit sum of a frequency and a signed offset.

@@ -88,8 +88,7 @@ std::string tone_text(ToneValue tone, bool dcg) {
 }  // namespace
 
 char ste_letter(const Model& m, bool flag_set) {
-  const bool flag_on = m.bank && m.bank->ste_flag_on;
-  return flag_set == flag_on ? 'Y' : 'N';
+  return flag_set == ste_flag_marks_on(m) ? 'Y' : 'N';
 }
 
 void chan_decode_tones(const Codec& c, const ChannelRecord& rec, BandClass cls,

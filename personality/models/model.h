@@ -228,6 +228,11 @@ constexpr DcgTable dcg_table(const Model& m, bool transmit, BandClass cls) {
   return m.bank->rx_dcg;
 }
 
+// Whether bit 1 of the flag nibble marks STE on (rather than off).
+constexpr bool ste_flag_marks_on(const Model& m) {
+  return m.bank && m.bank->ste_flag_on;
+}
+
 // The value a stored CCT code shows (the record's bits of it only).
 constexpr std::uint8_t cct_decode(const CctForm& f, unsigned code) {
   return f.shown[code & f.record_mask & 0xF];
