@@ -82,6 +82,18 @@ TEST(BankFiles, ACommitOfTheGridAsShownSavesTheFileItWasReadFrom) {
   }
 }
 
+TEST(BankFiles, ANewPersonalitySavedAndOpenedShowsAnEmptyGrid) {
+  for (const Deliverable* d : bank_test::kHalcyons) {
+    auto made = harness::run(body(*d), {"new.hex", "2"}, "Esc");
+    ASSERT_EQ(made.status, 0) << d->name;
+    auto r = harness::run(body(*d), {"p.hex", "1"}, "Esc", with_file(made.file("TEMP.PRG")));
+    ASSERT_EQ(r.status, 0) << d->name;
+    for (int channel = 1; channel <= 16; ++channel)
+      EXPECT_EQ(bank_test::grid_row(r, channel), bank_test::kBlankRow) << d->name << channel;
+    EXPECT_EQ(r.file("TEMP.PRG"), made.file("TEMP.PRG")) << d->name;
+  }
+}
+
 TEST(BankFiles, ANewCctTimeChangesCharacter17Alone) {
   for (const Saved& f : saved_files()) {
     const unsigned value = static_cast<unsigned>(std::stoi(f.file.substr(17, 1), nullptr, 16));

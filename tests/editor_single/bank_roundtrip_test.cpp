@@ -47,6 +47,17 @@ const Trip kTrips[] = {
       {8, "165.0000|170.0000| 23.D|754.D|N|N"},
       {9, "150.0000|150.0000|   . |   . |Y|N"},
       {16, "   .    |155.0000|   . |   . |Y|Y"}}},
+    {"VHF 6.25 kHz, bandsplit 1; a receive-only channel takes its own step",
+     &single::kHalcyonS,
+     "E 1465200 1465200 Tab Tab N Y Down 1550125 1550125 1148 1109 Y Y "
+     "Down Down Down Down Down Down Down Down Down Tab 1465125 Tab Tab N N Esc F1",
+     {kEmptyS, "05000F0000000F00", "025F490000000F00", "004E8B0000000F00", kEmptyS, kEmptyS,
+      "03FC21E000000F00", "801C2AF000000F00", kEmptyS, kEmptyS, "00000F00234C2800", kEmptyS,
+      kEmptyS, kEmptyS, kEmptyS, "01000F0000000F00"},
+     "1",
+     {{1, "146.5200|146.5200|   . |   . |N|Y"},
+      {3, "155.0125|155.0125|114.8|110.9|Y|Y"},
+      {13, "   .    |146.5125|   . |   . |N|N"}}},
     {"VHF 5 and 6.25 kHz, bandsplit 2: inverted receive DCG from the first row on",
      &single::kHalcyonS,
      "E 1465200 1465200 754D 023D N Y 1465125 1465125 Tab Tab Y N "
