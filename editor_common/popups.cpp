@@ -1,7 +1,6 @@
 #include "editor_common/popups.h"
 
 #include <array>
-#include <cstring>
 
 namespace editor {
 
@@ -49,23 +48,21 @@ std::uint16_t paint_colour(const screen::Screen& s, Paint paint) {
   return s.colours.popup;
 }
 
-void help_show(screen::Screen& s, const HelpBox& help, screen::WindowKind kind, int slot) {
-  // The cells the lines will cover, as they are before the box opens: a line
-  // that runs past the frame changes cells the window routine does not save.
+void popup_run(screen::Screen& s, const screen::Window& w, std::uint16_t colour,
+               const std::function<void()>& body) {
   std::array<platform::Cell, platform::kRows * platform::kCols> before{};
   for (int i = 0; i < platform::kRows * platform::kCols; ++i) before[i] = s.pc.cell_at(i);
+  screen::scr_open(s, w, colour);
+  body();
+  screen::scr_close(s, w);
+  for (int i = 0; i < platform::kRows * platform::kCols; ++i) s.pc.set_cell_at(i, before[i]);
+}
 
-  const screen::Window window{kind, help.box, slot};
-  screen::scr_open(s, window, paint_colour(s, help.paint));
-  screen::scr_put_texts(s, help.lines);
-  (void)screen::scr_get_key(s);
-  screen::scr_close(s, window);
-  for (const screen::ScreenText& line : help.lines) {
-    const int first = line.row * platform::kCols + line.col;
-    const int length = static_cast<int>(std::strlen(line.text));
-    // An empty text still writes one cell.
-    for (int i = first; i < first + (length > 0 ? length : 1); ++i) s.pc.set_cell_at(i, before[i]);
-  }
+void help_show(screen::Screen& s, const HelpBox& help, screen::WindowKind kind, int slot) {
+  popup_run(s, {kind, help.box, slot}, paint_colour(s, help.paint), [&s, &help] {
+    screen::scr_put_texts(s, help.lines);
+    (void)screen::scr_get_key(s);
+  });
 }
 
 void help_ctcss_list(screen::Screen& s, screen::WindowKind kind) {

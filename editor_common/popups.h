@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "screen/screen.h"
@@ -14,6 +15,15 @@ namespace editor {
 // of the fixed attributes.
 enum class Paint { Popup, Alert, Prompt };
 std::uint16_t paint_colour(const screen::Screen& s, Paint paint);
+
+// Runs one pop-up: opens the window in the colour, runs body (the pop-up's
+// texts and keys), closes the window and then puts back every cell the
+// pop-up changed, also those the window routine does not save: a text that
+// runs past the frame, or past the box on "B" and "M" displays, where no
+// shadow columns are saved.  A body that ends the program leaves the pop-up
+// standing.
+void popup_run(screen::Screen& s, const screen::Window& w, std::uint16_t colour,
+               const std::function<void()>& body);
 
 struct HelpBox {
   screen::Box box;

@@ -1,6 +1,8 @@
 // The help pop-ups of the multi-mode editors: one for the command keys and
 // one per kind of grid field.  Each is a shadowed box of fixed lines that
-// waits for any key and puts the screen back as it was.
+// waits for any key and puts the screen back as it was; the frequency help
+// is the plain form that the single-personality editors share.
+#include "editor_common/help_boxes.h"
 #include "editor_common/popups.h"
 #include "editor_multimode/screens.h"
 
@@ -11,15 +13,6 @@ namespace {
 using HelpLine = screen::ScreenText;
 using editor::HelpBox;
 using editor::Paint;
-
-constexpr HelpLine kFrequencyLines[] = {
-    {8, 36, "- HELP -"},
-    {10, 10, "Enter the desired Transmit or Receive Frequency.  "},
-    {12, 10, "Press Esc or the F1 key to complete the editing process."},
-    {13, 10, "Press the F2 key to copy the character above into the current"},
-    {14, 10, "position and all those below. "},
-    {16, 10, "Press any key to continue"},
-};
 
 constexpr HelpLine kKeyLines[] = {
     {8, 36, "- HELP -"},
@@ -52,7 +45,6 @@ constexpr HelpLine kCctSteLines[] = {
     {17, 13, "Press any key to continue"},
 };
 
-constexpr HelpBox kFrequencyHelp{{8, 73, 8, 18}, Paint::Popup, kFrequencyLines};
 constexpr HelpBox kKeyHelp{{11, 71, 8, 19}, Paint::Popup, kKeyLines};
 constexpr HelpBox kToneHelp{{11, 66, 8, 17}, Paint::Popup, kToneLines};
 constexpr HelpBox kCctSteHelp{{11, 67, 8, 19}, Paint::Popup, kCctSteLines};
@@ -65,7 +57,7 @@ void show_help(MmRun& run, const HelpBox& box) {
 }  // namespace
 
 void help_keys(MmRun& run) { show_help(run, kKeyHelp); }
-void help_frequency(MmRun& run) { show_help(run, kFrequencyHelp); }
+void help_frequency(MmRun& run) { show_help(run, editor::kFrequencyHelpPlain); }
 void help_tones(MmRun& run) { show_help(run, kToneHelp); }
 void help_cct_ste(MmRun& run) { show_help(run, kCctSteHelp); }
 

@@ -1,5 +1,6 @@
 #include "editor_single/deliverables.h"
 
+#include "editor_common/help_boxes.h"
 #include "personality/bank.h"
 #include "personality/models/models.h"
 
@@ -7,61 +8,24 @@ namespace single {
 
 namespace {
 
-using editor::HelpBox;
-using editor::Paint;
 using screen::ScreenText;
 
 constexpr const char* kVestaSXWarning = "***Not for use with 45Mhz IF 136 to 153 Mhz Radios***";
 
-// The key help, with the "C" line of the Halcyon editors or without it (row
-// 10 then blank).
-constexpr ScreenText kKeysWithC[] = {
-    {8, 36, "- HELP -"},
-    {9, 13, "Description of keys :"},
-    {10, 13, "RETURN - Edit, Edits the Current personality"},
-    {11, 13, "Esc - Back up one Level, saves the current personality"},
-    {12, 13, "E - Edit, same as pressing the RETURN or ENTER key"},
-    {13, 13, "C - CCT , Sets the Carrier Control Timer length"},
-    {14, 13, "H - Help, displays help for the current field"},
-    {15, 13, "B - Back up one level, same as pressing the Esc key"},
-    {17, 13, "Press any key to continue"},
-};
-constexpr ScreenText kKeysWithoutC[] = {
-    {8, 36, "- HELP -"},
-    {9, 13, "Description of keys :"},
-    {11, 13, "RETURN - Edit, Edits the Current personality"},
-    {12, 13, "Esc - Back up one Level, saves the current personality"},
-    {13, 13, "E - Edit, same as pressing the RETURN or ENTER key"},
-    {14, 13, "H - Help, displays help for the current field"},
-    {15, 13, "B - Back up one level, same as pressing the Esc key"},
-    {17, 13, "Press any key to continue"},
-};
-constexpr HelpBox kKeyHelpWithC{{11, 71, 8, 19}, Paint::Popup, kKeysWithC};
-constexpr HelpBox kKeyHelpWithoutC{{11, 71, 8, 19}, Paint::Popup, kKeysWithoutC};
-
 // The CCT time pop-up: a shadowed box written into video memory in
 // edit-halcyon-s, a plain framed one printed at the cursor in
 // edit-halcyon-sx.
-constexpr ScreenText kCctHalcyonSLines[] = {
-    {10, 10, "Press F1 if the Carrier Control Timer is Correct"},
-    {12, 10, "Press F2 to Change the Carrier Control Time Limit"},
-    {14, 10, "CCT time      min. "},
-};
 constexpr ScreenText kCctHalcyonSXLines[] = {
     {9, 10, "Press F1 if the Carrier Control Timer is Correct"},
     {10, 10, "Press F2 to Change the Carrier Control Time Limit"},
     {13, 10, "CCT time      min. "},
 };
-constexpr CctPopup kCctHalcyonS{{screen::WindowKind::Shadowed, {8, 60, 8, 16}, screen::SLOT_POPUP},
-                                kCctHalcyonSLines,
-                                14,
-                                false,
-                                true};
-constexpr CctPopup kCctHalcyonSX{{screen::WindowKind::Framed, {8, 60, 7, 15}, screen::SLOT_CCT},
-                                 kCctHalcyonSXLines,
-                                 13,
-                                 true,
-                                 false};
+constexpr editor::CctPopup kCctHalcyonS{
+    {screen::WindowKind::Shadowed, {8, 60, 8, 16}, screen::SLOT_POPUP}, editor::kCctTimeLines,
+    14, false, true};
+constexpr editor::CctPopup kCctHalcyonSX{
+    {screen::WindowKind::Framed, {8, 60, 7, 15}, screen::SLOT_CCT}, kCctHalcyonSXLines, 13, true,
+    false};
 
 constexpr const personality::ReportColumns* kRowTitles = &personality::kRowLayoutColumns;
 constexpr const personality::ReportColumns* kBankTitles = &personality::kBankColumns;
@@ -144,7 +108,7 @@ const Deliverable kHalcyonS{
     .messages = kHalcyonSMessages,
     .report = {"                  Halcyon S Programmer Version 5.2", kBankTitles,
                ChannelLabel::Bank},
-    .key_help = kKeyHelpWithC,
+    .key_help = editor::kKeyHelpWithCct,
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
@@ -164,7 +128,7 @@ const Deliverable kTrekr{
     .new_row = personality::kRecordEmpty000F.empty,
     .messages = kRowLayoutMessages,
     .report = {"                       TREKR Series Version 5.2", kRowTitles, ChannelLabel::Number},
-    .key_help = kKeyHelpWithoutC,
+    .key_help = editor::kKeyHelpWithoutCct,
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
@@ -185,7 +149,7 @@ const Deliverable kVestasWb{
     .messages = kRowLayoutMessages,
     .report = {"              Vesta S with Wideband Software Version 5.2", kRowTitles,
                ChannelLabel::Number},
-    .key_help = kKeyHelpWithoutC,
+    .key_help = editor::kKeyHelpWithoutCct,
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
@@ -206,7 +170,7 @@ const Deliverable kHalcyonSX{
     .messages = kHalcyonSXMessages,
     .report = {"                  Halcyon SX Programmer Version 5.2", kBankTitles,
                ChannelLabel::Bank},
-    .key_help = kKeyHelpWithC,
+    .key_help = editor::kKeyHelpWithCct,
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
@@ -226,7 +190,7 @@ const Deliverable kVestas{
     .new_row = personality::kRecordEmpty000F.empty,
     .messages = kRowLayoutMessages,
     .report = {"                       Vesta S Version 5.2", kRowTitles, ChannelLabel::Number},
-    .key_help = kKeyHelpWithoutC,
+    .key_help = editor::kKeyHelpWithoutCct,
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
@@ -246,7 +210,7 @@ const Deliverable kVestasX{
     .new_row = personality::kRecordEmpty000F.empty,
     .messages = kRowLayoutMessages,
     .report = {"                       Vesta SX Version 5.2", kRowTitles, ChannelLabel::Number},
-    .key_help = kKeyHelpWithoutC,
+    .key_help = editor::kKeyHelpWithoutCct,
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
@@ -267,7 +231,7 @@ const Deliverable kTrekr800{
     .new_row = personality::kRecordEmptyTrekr800.empty,
     .messages = kRowLayoutMessages,
     .report = {"                       TREKR Series Version 5.2", kRowTitles, ChannelLabel::Number},
-    .key_help = kKeyHelpWithoutC,
+    .key_help = editor::kKeyHelpWithoutCct,
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editor_common/ask.h"
+#include "editor_common/cct_time.h"
 #include "editor_common/grid.h"
 #include "editor_common/popups.h"
 #include "personality/codec.h"
@@ -39,22 +40,13 @@ struct FieldHelpForms {
   const editor::HelpBox* cct_ste = nullptr;
 };
 
-// The carrier-control time pop-up of the Halcyon editors.
-struct CctPopup {
-  screen::Window window;
-  std::span<const screen::ScreenText> lines;
-  int time_row;             // the time text stands at (time_row, 19)
-  bool at_cursor;           // lines and time printed at the BIOS cursor, not into video memory
-  bool bell_on_other_keys;  // extended keys other than F1 and F2 ring the bell
-};
-
 struct Deliverable {
   const char* name;         // program name, e.g. "edit-trekr"
   const char* usage_title;  // line 2 of the usage banner
   const char* usage_extra;  // a fifth banner line, or nullptr
   GridFrame frame;
   const editor::GridLoop& loop;
-  const CctPopup* cct;       // the Halcyon editors' CCT time: bar, C/T keys, merged before saving
+  const editor::CctPopup* cct;     // the Halcyon editors' CCT time: bar, C/T keys, merged before saving
   bool parks_before_saving;  // the cursor is parked before TEMP.PRG is written
   bool says_failed_outfile;  // "FAILED TO OPEN OUTFILE" at (13, 24) when TEMP.PRG cannot be written
   bool keeps_if_choice;      // the 257th character holds the IF/bandsplit answer

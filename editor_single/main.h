@@ -25,8 +25,6 @@ inline constexpr const char* kPromptEditing = "  Press Escape when editing is co
 // editors (F2 steps the time 0-7 and round, F1 closes).
 void help_keys(SgRun& run);
 void opts_edit_cct_time(SgRun& run);
-// The text of a CCT time code, as the pop-up shows it.
-const char* cct_time_text(int code);
 
 // The grid frame, the blanking and the key loop of the deliverable.
 void grid_draw_frame(SgRun& run);

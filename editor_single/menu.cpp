@@ -10,56 +10,14 @@ namespace {
 constexpr const char* kBarWithCct = "  Edit  CCT  Help                        ";
 constexpr const char* kBar = "  Edit  Help                             ";
 
-// The time texts by code; the two long ones cover columns 19-28 whole, the
-// short ones stand between "CCT time " and "min. ".
-constexpr const char* kCctTimeTexts[] = {"30 SECONDS", "1:00 min. ", "1:30", "2:00",
-                                         "2:30",       "3:00",       "3:30", "4:00"};
-constexpr int kCctTimeCol = 19;
-constexpr int kCctCodes = 8;
-
-void show_cct_time(SgRun& run, const CctPopup& p) {
-  const char* text = cct_time_text(run.data.cct_time_code);
-  if (p.at_cursor) {
-    screen::scr_print_at(run.scr, p.time_row, kCctTimeCol, text);
-  } else {
-    screen::scr_put_string(run.scr, p.time_row, kCctTimeCol, text);
-  }
-}
-
 }  // namespace
-
-const char* cct_time_text(int code) {
-  return kCctTimeTexts[code & 7];
-}
 
 void help_keys(SgRun& run) {
   editor::help_show(run.scr, run.d.key_help, screen::WindowKind::Shadowed, screen::SLOT_SCREEN);
 }
 
 void opts_edit_cct_time(SgRun& run) {
-  const CctPopup& p = *run.d.cct;
-  screen::Screen& s = run.scr;
-  screen::scr_open(s, p.window, s.colours.popup);
-  for (const screen::ScreenText& line : p.lines) {
-    if (p.at_cursor) {
-      screen::scr_print_at(s, line.row, line.col, line.text);
-    } else {
-      screen::scr_put_string(s, line.row, line.col, line.text);
-    }
-  }
-  for (;;) {
-    show_cct_time(run, p);
-    screen::scr_park_cursor(s);
-    const platform::KeyWord key = screen::scr_get_key(s);
-    if (screen::key_ascii(key) != 0) continue;  // typed keys (and Alt held) do nothing
-    if (screen::key_scan(key) == screen::KEY_F1) break;
-    if (screen::key_scan(key) == screen::KEY_F2) {
-      run.data.cct_time_code = (run.data.cct_time_code + 1) % kCctCodes;
-    } else if (p.bell_on_other_keys) {
-      screen::scr_print(s, "\a");
-    }
-  }
-  screen::scr_close(s, p.window);
+  editor::cct_time_edit(run.scr, *run.d.cct, run.data.cct_time_code);
 }
 
 MenuResult menu_select_command(SgRun& run) {

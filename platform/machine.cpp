@@ -55,6 +55,13 @@ void Machine::set_cursor_shape(std::uint8_t start, std::uint8_t end) {
   cursor_shape_ = static_cast<std::uint16_t>(start << 8 | end);
 }
 
+KeyWord Machine::key_or_alt() {
+  for (;;) {
+    if (key_waiting()) return read_key();
+    if (shift_flags() & kShiftAlt) return 0x0001;
+  }
+}
+
 void Machine::console_putc(char ch) {
   auto scroll_if_needed = [this] {
     if (cursor_row_ < kRows) return;

@@ -55,6 +55,10 @@ class Machine {
   virtual bool key_waiting() = 0;
   virtual KeyWord read_key() = 0;     // waits for a key
   virtual std::uint8_t shift_flags() = 0;
+  // The toolkit's key read, polling as the BIOS is asked: the key word when
+  // a key is waiting, else 0001H when Alt is held, else ask again.  A back
+  // end that cannot see Alt waits for the key instead.
+  virtual KeyWord key_or_alt();
 
   // --- sound ---
   virtual void bell() = 0;            // DOS output of 07h

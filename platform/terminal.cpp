@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -82,22 +83,66 @@ extern "C" void on_fault_signal(int sig) {
   raise(sig);
 }
 
-void install_handler(int sig, void (*handler)(int), int flags) {
-  struct sigaction old {};
-  if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;  // e.g. nohup
+// A stop signal from outside (kill -TSTP; Ctrl-Z is a key here) gives the
+// terminal back while the program is stopped, and the screen is drawn whole
+// when it goes on.  Curses is left out of it: it would otherwise guard every
+// draw against the signal with two system calls.  A stop that comes during
+// a draw waits for its end.
+volatile std::sig_atomic_t g_drawing = 0;
+volatile std::sig_atomic_t g_stop_pending = 0;
+volatile std::sig_atomic_t g_resumed = 0;
+
+void stop_now() {
+  const int saved_errno = errno;
+  const bool active = g_curses_active;
+  if (active) endwin();
+  struct sigaction stop {};
+  struct sigaction ours {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &ours);
+  sigset_t tstp, old;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  pthread_sigmask(SIG_UNBLOCK, &tstp, &old);
+  raise(SIGTSTP);  // stopped here until continued
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  sigaction(SIGTSTP, &ours, nullptr);
+  if (active) g_resumed = 1;
+  errno = saved_errno;
+}
+
+// Without SA_RESTART: the key read it interrupts returns, and the loop
+// around it draws the screen again.
+extern "C" void on_stop_signal(int) {
+  if (g_drawing) {
+    g_stop_pending = 1;
+  } else {
+    stop_now();
+  }
+}
+
+// A signal that was ignored when the program started (as under nohup)
+// stays ignored.  One call a signal: start-up installs some fifty.
+void install_handler(int sig, void (*handler)(int), int flags, const sigset_t& mask) {
   struct sigaction sa {};
   sa.sa_handler = handler;
-  sa.sa_mask = terminating_signal_set();
+  sa.sa_mask = mask;
   sa.sa_flags = flags;
-  sigaction(sig, &sa, nullptr);
+  struct sigaction old {};
+  if (sigaction(sig, &sa, &old) == 0 && old.sa_handler == SIG_IGN) sigaction(sig, &old, nullptr);
 }
 
 // A write to a closed pipe or past the file-size limit fails and is
 // reported like any failed write, instead of ending the program mid-save.
 void install_signal_handlers() {
-  for (int sig : terminating_signals()) install_handler(sig, on_terminating_signal, 0);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) install_handler(sig, on_terminating_signal, 0);
-  for (int sig : fault_signals()) install_handler(sig, on_fault_signal, SA_RESETHAND);
+  const sigset_t mask = terminating_signal_set();
+  for (int sig : terminating_signals()) install_handler(sig, on_terminating_signal, 0, mask);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
+    install_handler(sig, on_terminating_signal, 0, mask);
+  }
+  for (int sig : fault_signals()) install_handler(sig, on_fault_signal, SA_RESETHAND, mask);
+  install_handler(SIGTSTP, on_stop_signal, 0, mask);
   for (int sig : {SIGPIPE, SIGXFSZ}) std::signal(sig, SIG_IGN);
 }
 
@@ -162,8 +207,10 @@ class TerminalMachine final : public Machine {
     }
   }
 
-  // Alt cannot be seen on a terminal.
+  // Alt cannot be seen on a terminal, so waiting for Alt or a key is
+  // waiting for a key: asleep until input, a signal or a resize.
   std::uint8_t shift_flags() override { return 0; }
+  KeyWord key_or_alt() override { return read_key(); }
 
   void bell() override {
     if (started_) {
@@ -197,7 +244,15 @@ class TerminalMachine final : public Machine {
   void start();
   bool fits();
   void draw();
+  void draw_once();
   short pair_for(short fg, short bg);
+  struct Look {
+    bool made = false;
+    attr_t attrs = A_NORMAL;
+    short pair = 0;
+  };
+  const Look& look_of(std::uint8_t attr);
+  void put(int index);
   RawInput read_raw(int timeout_ms);
 
   SCREEN* screen_ = nullptr;
@@ -206,6 +261,8 @@ class TerminalMachine final : public Machine {
   ColourDepth depth_ = ColourDepth::kNone;
   std::array<short, 256> pairs_{};  // curses pair of each fg/bg, 0 = not yet made
   short next_pair_ = 1;
+  std::array<Look, 256> looks_{};  // by attribute byte
+  bool cursor_shown_ = false;
   bool redraw_all_ = true;
   bool too_small_ = false;  // the size notice is shown instead of the screen
   int small_lines_ = 0, small_cols_ = 0;
@@ -255,13 +312,26 @@ void TerminalMachine::start() {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   set_escdelay(terminal::kEscapeDelayMs);
+  // A draw is always finished: curses need not look for keys typed ahead
+  // while it writes, which costs two system calls a draw.
+  typeahead(-1);
   depth_ = ColourDepth::kNone;
   if (has_colors() && start_color() == OK)
     depth_ = COLORS >= 16 ? ColourDepth::k16 : ColourDepth::k8;
+  // The terminal's own colours stand for pair 0 where every attribute can
+  // have a pair of its own: going back to them between draws is then the
+  // shortest reset.
+  const int combinations = depth_ == ColourDepth::k16 ? 16 * 8 : 8 * 8;
+  if (depth_ != ColourDepth::kNone && COLOR_PAIRS > combinations) use_default_colors();
   pairs_.fill(0);
   next_pair_ = 1;
+  looks_.fill(Look{});
   redraw_all_ = true;
   too_small_ = false;
+  // Curses writes every draw out in two pieces until it has once been
+  // suspended and resumed; a suspension before anything is drawn (the first
+  // draw resumes it) makes every draw one write to the terminal.
+  endwin();
 }
 
 short TerminalMachine::pair_for(short fg, short bg) {
@@ -297,38 +367,84 @@ bool TerminalMachine::fits() {
   return false;
 }
 
+// How curses draws one attribute byte, worked out (and its colour pair
+// made) the first time the attribute is drawn.
+const TerminalMachine::Look& TerminalMachine::look_of(std::uint8_t attr) {
+  Look& look = looks_[attr];
+  if (!look.made) {
+    CellStyle st = terminal::cell_style(attr, depth_);
+    look.attrs = A_NORMAL;
+    if (st.bold) look.attrs |= A_BOLD;
+    if (st.blink) look.attrs |= A_BLINK;
+    if (st.reverse) look.attrs |= A_REVERSE;
+    look.pair = st.coloured ? pair_for(st.fg, st.bg) : 0;
+    look.made = true;
+  }
+  return look;
+}
+
+void TerminalMachine::put(int index) {
+  Cell cell = video_[index];
+  const Look& look = look_of(cell_attr(cell));
+  wchar_t text[2] = {static_cast<wchar_t>(terminal::cp437_to_unicode(cell_char(cell))), 0};
+  cchar_t cc;
+  setcchar(&cc, text, look.attrs, look.pair, nullptr);
+  mvadd_wch(index / kCols, index % kCols, &cc);
+}
+
+// Curses is handed only the cells that changed since the last draw, and the
+// cursor when it moved; all of them after the terminal was set up again or
+// resized, when the terminal's picture is not to be trusted.
 void TerminalMachine::draw() {
+  for (;;) {
+    struct Drawing {
+      Drawing() { g_drawing = 1; }
+      ~Drawing() { g_drawing = 0; }
+    };
+    {
+      Drawing drawing;
+      draw_once();
+    }
+    if (!g_stop_pending) return;
+    g_stop_pending = 0;
+    stop_now();
+  }
+}
+
+void TerminalMachine::draw_once() {
+  if (g_resumed) {
+    g_resumed = 0;
+    redraw_all_ = true;
+  }
   if (!started_) start();
   if (!fits()) return;
-  bool cursor_moved = cursor_row_ != shown_row_ || cursor_col_ != shown_col_;
-  if (!redraw_all_ && !cursor_moved && video_ == shown_) return;
-  if (redraw_all_) clearok(stdscr, TRUE);
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kCols; ++c) {
-      Cell cell = video_[r * kCols + c];
-      CellStyle st = terminal::cell_style(cell_attr(cell), depth_);
-      attr_t attrs = A_NORMAL;
-      if (st.bold) attrs |= A_BOLD;
-      if (st.blink) attrs |= A_BLINK;
-      if (st.reverse) attrs |= A_REVERSE;
-      short pair = st.coloured ? pair_for(st.fg, st.bg) : 0;
-      wchar_t text[2] = {static_cast<wchar_t>(terminal::cp437_to_unicode(cell_char(cell))), 0};
-      cchar_t cc;
-      setcchar(&cc, text, attrs, pair, nullptr);
-      mvadd_wch(r, c, &cc);
+  const bool cursor_moved = cursor_row_ != shown_row_ || cursor_col_ != shown_col_;
+  bool changed = false;
+  if (redraw_all_) {
+    clearok(stdscr, TRUE);
+    for (int i = 0; i < kRows * kCols; ++i) put(i);
+    changed = true;
+  } else {
+    for (int r = 0; r < kRows; ++r) {
+      const Cell* now = &video_[r * kCols];
+      const Cell* was = &shown_[r * kCols];
+      if (std::equal(now, now + kCols, was)) continue;
+      for (int c = 0; c < kCols; ++c) {
+        if (now[c] != was[c]) put(r * kCols + c);
+      }
+      changed = true;
     }
   }
+  if (!changed && !cursor_moved) return;
   // Row 25 is the parked cursor: hidden.
-  if (cursor_row_ < kRows && cursor_col_ < kCols) {
-    curs_set(1);
-    move(cursor_row_, cursor_col_);
-  } else {
-    curs_set(0);
-  }
+  const bool visible = cursor_row_ < kRows && cursor_col_ < kCols;
+  if (visible) move(cursor_row_, cursor_col_);
+  if (redraw_all_ || visible != cursor_shown_) curs_set(visible ? 1 : 0);
   refresh();
   shown_ = video_;
   shown_row_ = cursor_row_;
   shown_col_ = cursor_col_;
+  cursor_shown_ = visible;
   redraw_all_ = false;
 }
 

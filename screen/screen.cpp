@@ -90,12 +90,7 @@ void shade(Screen& s, int row, int col) {
 
 void scr_set_cursor(Screen& s, int row, int col) { s.pc.set_cursor(row, col); }
 
-KeyWord scr_get_key(Screen& s) {
-  for (;;) {
-    if (s.pc.key_waiting()) return s.pc.read_key();
-    if (s.pc.shift_flags() & platform::kShiftAlt) return 0x0001;
-  }
-}
+KeyWord scr_get_key(Screen& s) { return s.pc.key_or_alt(); }
 
 int scr_get_video_mode(Screen& s) { return s.pc.video_mode() & 0xFF; }
 

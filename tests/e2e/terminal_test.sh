@@ -283,7 +283,40 @@ failure_restores() {
   tm_keys sh Enter
   tm_settle sh
 }
+# A stop signal gives the terminal back while stopped; fg brings the whole
+# screen back, and the keys still work.
+stop_and_continue() {
+  tm_type sh "sh -c 'echo \$\$ > demo.pid; exec \"\$0\"' $demo"
+  tm_keys sh Enter
+  tm_wait_for sh 'Terminal back end' >/dev/null || return 1
+  tm_settle sh
+  kill -TSTP "$(cat "$TM_WORK/demo.pid")"
+  tm_wait_for sh 'Stopped' >/dev/null || leave_demo || return 1
+  tm_type sh "sh tty_modes.sh"
+  tm_keys sh Enter
+  tm_wait_for sh '^tty: icanon echo isig icrnl opost$' || return 1
+  [ "$(tm_pane sh '#{alternate_on} #{cursor_flag}')" == "0 1" ] ||
+    { echo "  stopped: alternate screen, cursor: $(tm_pane sh '#{alternate_on} #{cursor_flag}')"; return 1; }
+  tm_type sh fg
+  tm_keys sh Enter
+  tm_wait_for sh 'Terminal back end' >/dev/null || return 1
+  tm_settle sh
+  local screen
+  screen=$(tm_screen sh)
+  grep -q '┌──────' <<<"$screen" && grep -q 'video mode' <<<"$screen" ||
+    { echo "  the screen after fg:"; echo "$screen"; return 1; }
+  tm_keys sh x
+  tm_wait_for sh 'keys read: 1 +last key 2D78' >/dev/null || return 1
+  tm_keys sh Escape Escape
+  tm_type sh 'echo "status-stop=$?"'
+  tm_keys sh Enter
+  tm_wait_for sh '^status-stop=7$' || return 1
+  tm_type sh clear
+  tm_keys sh Enter
+  tm_settle sh
+}
 check "exception: status 2, error on stderr, terminal restored" failure_restores
+check "SIGTSTP: terminal given back while stopped, whole screen after fg" stop_and_continue
 check "SIGTERM: status 2, terminal restored" run_and_kill TERM 2
 check "SIGINT: status 2, terminal restored" run_and_kill INT 2
 check "SIGHUP: status 2, terminal restored" run_and_kill HUP 2

@@ -1,0 +1,35 @@
+// The carrier-control time pop-up of the editors that keep one CCT time for
+// all channels: the time (code + 1) x 30 seconds written over the blanks of
+// "CCT time      min. ", F2 stepping it 0-7 and round, F1 closing.  Each
+// editor gives its window, its lines and what its other keys do.
+#pragma once
+
+#include <span>
+
+#include "editor_common/popups.h"
+#include "screen/screen.h"
+
+namespace editor {
+
+struct CctPopup {
+  screen::Window window;
+  std::span<const screen::ScreenText> lines;
+  int time_row;             // the time text stands at (time_row, 19)
+  bool at_cursor;           // lines and time printed at the BIOS cursor, not into video memory
+  bool bell_on_other_keys;  // extended keys other than F1 and F2 ring the bell
+};
+
+// The three lines at rows 10, 12 and 14, the time on row 14.
+extern const screen::ScreenText kCctTimeLines[3];
+
+// The text of a time code as the pop-up shows it, or nullptr for a code
+// above 7, which shows nothing.
+[[nodiscard]] const char* cct_time_text(int code);
+
+// Shows the pop-up over the screen in the pop-up colour and changes code:
+// F2 steps it (7, or a code above, becomes 0), F1 closes with the code as
+// shown; typed keys, Alt held included, do nothing.  The change takes effect
+// at once.
+void cct_time_edit(screen::Screen& s, const CctPopup& p, int& code);
+
+}  // namespace editor
