@@ -3,6 +3,7 @@
 #include "editor_common/help_boxes.h"
 #include "personality/bank.h"
 #include "personality/models/models.h"
+#include "personality/row_layout.h"
 
 namespace single {
 
@@ -64,29 +65,94 @@ const personality::MessageForm kHalcyonSXMessages{
 namespace {
 
 namespace m = personality::models;
+using personality::Codec;
 
-// The table-coded programs give 98H for 118 Hz; the record encoder stores
-// it as 01H.
-constexpr personality::CtcssTable kCtcss{0x98};
+// The single-personality commits park the cursor before the first row and
+// read the tone, STE and CCT fields of every row; edit-vestasx and
+// edit-halcyon-s ask their radio-IF (IF/bandsplit) question again in every
+// commit, edit-trekr its bandsplit question.
+constexpr personality::CommitForm kSingleCommit{.clears_if_choice = false,
+                                                .parks_first = true,
+                                                .asks_bandsplit = false,
+                                                .reads_every_row = true};
+constexpr personality::CommitForm kSingleCommitAskingIf{.clears_if_choice = true,
+                                                        .parks_first = true,
+                                                        .asks_bandsplit = false,
+                                                        .reads_every_row = true};
+constexpr personality::CommitForm kSingleCommitAskingBandsplit{.clears_if_choice = false,
+                                                               .parks_first = true,
+                                                               .asks_bandsplit = true,
+                                                               .reads_every_row = true};
+// The computed-tone models never use the table; edit-vestas gives 01H for
+// 118 Hz, the Halcyon editors 98H, which their record encoder stores as 01H.
+constexpr personality::CtcssTable kUnusedTable{0x98};
+constexpr personality::CtcssTable kVestasTable{0x01};
+constexpr personality::CtcssTable kHalcyonTable{0x98};
 
-// The two Halcyon editors: the bank layout, CCT on or off.  edit-halcyon-s
-// asks its IF/bandsplit question again in every commit.
-const personality::Codec kHalcyonSCodec{
-    .model = m::halcyon_s(),
-    .record = personality::kRecordEmpty000F,
-    .cct = personality::kCctHalcyon,
-    .bands = m::halcyon_s_bands(),
-    .ctcss = kCtcss,
-    .commit = {.clears_if_choice = true, .parks_first = true, .asks_bandsplit = false},
-    .messages = kHalcyonSMessages};
-const personality::Codec kHalcyonSXCodec{
-    .model = m::halcyon_sx(),
-    .record = personality::kRecordEmptyHalcyonSX,
-    .cct = personality::kCctHalcyon,
-    .bands = m::halcyon_sx_bands(),
-    .ctcss = kCtcss,
-    .commit = {.clears_if_choice = false, .parks_first = true, .asks_bandsplit = false},
-    .messages = kHalcyonSXMessages};
+// The codec rows of the five row-layout programs: edit-trekr keeps the CCT
+// as read and marks empty channels with 000F where the 950/990 program has
+// FFFB; edit-vestasx classifies VHF from 135 MHz.
+const Codec kTrekrCodec{.model = m::trekr(),
+                        .record = personality::kRecordEmpty000F,
+                        .cct = personality::kCctAsReadTrekr,
+                        .bands = m::trekr_bands(),
+                        .ctcss = kUnusedTable,
+                        .commit = kSingleCommitAskingBandsplit,
+                        .messages = kRowLayoutMessages};
+const Codec kVestasWbCodec{.model = m::vestas_wb(),
+                           .record = personality::kRecordEmpty000F,
+                           .cct = personality::kCctComputed,
+                           .bands = m::vestas_wb_bands(),
+                           .ctcss = kUnusedTable,
+                           .commit = kSingleCommit,
+                           .messages = kRowLayoutMessages};
+const Codec kVestasCodec{.model = m::vestas(),
+                         .record = personality::kRecordEmpty000F,
+                         .cct = personality::kCctVestaS,
+                         .bands = m::vestas_bands(),
+                         .ctcss = kVestasTable,
+                         .commit = kSingleCommit,
+                         .messages = kRowLayoutMessages};
+const Codec kVestasXCodec{.model = m::vestasx(),
+                          .record = personality::kRecordEmpty000F,
+                          .cct = personality::kCctComputed,
+                          .bands = m::vestasx_135_bands(),
+                          .ctcss = kUnusedTable,
+                          .commit = kSingleCommitAskingIf,
+                          .messages = kRowLayoutMessages};
+const Codec kTrekr800Codec{.model = m::trekr800(),
+                           .record = personality::kRecordEmptyTrekr800,
+                           .cct = personality::kCctAsRead800,
+                           .bands = m::trekr800_bands(),
+                           .ctcss = kUnusedTable,
+                           .commit = kSingleCommit,
+                           .messages = kRowLayoutMessages};
+
+// One channel record per image row: the shared page decode and commit.
+const ImageCodec kTrekrImage{kTrekrCodec, personality::page_decode, personality::page_commit};
+const ImageCodec kVestasWbImage{kVestasWbCodec, personality::page_decode,
+                                personality::page_commit};
+const ImageCodec kVestasImage{kVestasCodec, personality::page_decode, personality::page_commit};
+const ImageCodec kVestasXImage{kVestasXCodec, personality::page_decode,
+                               personality::page_commit};
+const ImageCodec kTrekr800Image{kTrekr800Codec, personality::page_decode,
+                                personality::page_commit};
+
+// The two Halcyon editors: the bank layout, CCT on or off.
+const Codec kHalcyonSCodec{.model = m::halcyon_s(),
+                           .record = personality::kRecordEmpty000F,
+                           .cct = personality::kCctHalcyon,
+                           .bands = m::halcyon_s_bands(),
+                           .ctcss = kHalcyonTable,
+                           .commit = kSingleCommitAskingIf,
+                           .messages = kHalcyonSMessages};
+const Codec kHalcyonSXCodec{.model = m::halcyon_sx(),
+                            .record = personality::kRecordEmptyHalcyonSX,
+                            .cct = personality::kCctHalcyon,
+                            .bands = m::halcyon_sx_bands(),
+                            .ctcss = kHalcyonTable,
+                            .commit = kSingleCommit,
+                            .messages = kHalcyonSXMessages};
 const ImageCodec kHalcyonSImage{kHalcyonSCodec, personality::bank::page_decode,
                                 personality::bank::page_commit};
 const ImageCodec kHalcyonSXImage{kHalcyonSXCodec, personality::bank::page_decode,
@@ -132,7 +198,7 @@ const Deliverable kTrekr{
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kTrekrImage,
 };
 
 const Deliverable kVestasWb{
@@ -153,7 +219,7 @@ const Deliverable kVestasWb{
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kVestasWbImage,
 };
 
 const Deliverable kHalcyonSX{
@@ -194,7 +260,7 @@ const Deliverable kVestas{
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kVestasImage,
 };
 
 const Deliverable kVestasX{
@@ -214,7 +280,7 @@ const Deliverable kVestasX{
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kVestasXImage,
 };
 
 // The flow, menu and texts of edit-trekr; only the model codecs differ.
@@ -235,7 +301,7 @@ const Deliverable kTrekr800{
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kTrekr800Image,
 };
 
 }  // namespace single

@@ -43,6 +43,12 @@ BandClass freq_band_class(DataContext& ctx, const BandForm& form, FreqValue f, R
   return b ? b->cls : form.outside;
 }
 
+FreqValue band_low_edge(const BandForm& form, BandClass cls) {
+  for (const BandLimit& b : form.limits)
+    if (b.cls == cls) return b.low;
+  return 0;
+}
+
 bool freq_in_model_band(const BandForm& form, FreqValue f) {
   return band_holding(form, f) != nullptr;
 }

@@ -23,6 +23,10 @@ namespace personality {
 // another frequency.
 [[nodiscard]] bool freq_in_model_band(const BandForm& form, FreqValue f);
 
+// The lowest frequency of class cls in the classifier, or 0 when it has no
+// such band.
+[[nodiscard]] FreqValue band_low_edge(const BandForm& form, BandClass cls);
+
 // The RangeCode of a non-empty f under the answers held in ctx.
 [[nodiscard]] RangeCode freq_range_code(const DataContext& ctx, const RangeForm& form,
                                         FreqValue f);

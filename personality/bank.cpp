@@ -68,7 +68,8 @@ void page_decode(DataContext& ctx, const Codec& c, const HexImage& img, int outp
   assert(m.bank && "a bank-layout model");
   ctx.cct_time_code = static_cast<int>(img_nibble(img, kCctTimeChar) & kCctTimeBits);
   int choice = -1;
-  ToneValue tx_tone = 0, rx_tone = 0;  // of the channel shown last
+  DecodedChannel before;  // the channel shown last
+  bool shown = false;
   for (int channel = 1; channel <= kGridChannels; ++channel) {
     ChannelRecord rec = bank_record(img, channel);
     if (record_marks_empty(c.record, rec)) continue;
@@ -78,23 +79,15 @@ void page_decode(DataContext& ctx, const Codec& c, const HexImage& img, int outp
     ch.output = output;
     const bool no_tx = record_marks_no_tx(c.record, rec);
     if (m.bank->tx_ext_exact) rec[9] = rec[9] == kTxExtBit ? kTxExtBit : 0;
-    chan_decode_frequencies(m, rec, m.bank->answer_add[choice], ch);
+    chan_decode_frequencies(c, rec, m.bank->answer_add[choice], ch);
     if (no_tx) ch.tx = 0;
-    if (rec[0] & 1) {
-      // A flag nibble the encoder never writes: no tones of its own; the
-      // channel shows those of the channel before it.
-      ch.tx_tone = tx_tone;
-      ch.rx_tone = rx_tone;
-      ch.tone_kind = 0;
-      ch.ste = ste_letter(m, false);
-    } else {
-      // The decode's choice is the class whose receive DCG table it takes.
-      chan_decode_tones(c, rec, static_cast<BandClass>(choice), ch);
-    }
-    tx_tone = ch.tx_tone;
-    rx_tone = ch.rx_tone;
+    // The decode's choice is the class whose receive DCG table it takes; an
+    // odd flag nibble shows the tones of the channel shown before.
+    chan_decode_tones(c, rec, static_cast<BandClass>(choice), shown ? &before : nullptr, ch);
     ch.cct_letter = cct_decode(c.cct, rec[8]) ? 'Y' : 'N';
     grid_show_row(ctx, ch, report);
+    before = ch;
+    shown = true;
   }
 }
 

@@ -23,6 +23,7 @@ struct CommitForm {
   bool clears_if_choice;  // the radio-IF question comes again in every commit
   bool parks_first;       // cursor parked at (25, 0) at the start, else after the last row
   bool asks_bandsplit;    // the first low-band receive frequency asks the bandsplit question
+  bool reads_every_row;   // tones, STE and CCT of rows without receive frequency are read too
 };
 
 struct Codec {

@@ -1,7 +1,5 @@
-// Page commit of the row-per-channel models.
+// Page commit of the row-per-channel models, and its multi-mode driver.
 #include "personality/page_commit.h"
-
-#include <algorithm>
 
 #include "personality/band.h"
 #include "personality/chan_record.h"
@@ -13,7 +11,8 @@ namespace personality {
 namespace {
 
 constexpr BandClass kLowBand = 3;  // the class that asks the bandsplit question
-// Every model's page is cleared to the 00000F0000000F00 record first.
+// Every commit clears all 16 records to 00000F0000000F00 first, whatever the
+// model's empty record; each row is rewritten after.
 constexpr const ChannelRecord& kClearedRecord = kRecordEmpty000F.empty;
 
 // The record flags of a row's ToneKind, computed form: Tx 1 (CTCSS or none)
@@ -42,11 +41,6 @@ std::uint16_t vestas_flag_nibble(const Model& m, std::uint16_t kind) {
 // Unsigned 32-bit sum of a frequency and a signed offset.
 FreqValue offset_by(FreqValue f, std::int32_t offset) {
   return static_cast<FreqValue>(f + static_cast<std::uint32_t>(offset));
-}
-
-void clear_page(PersonalityImage& img, int page) {
-  for (int r = 0; r < kRecordsPerPage; ++r)
-    std::copy(kClearedRecord.begin(), kClearedRecord.end(), img.record(page, r));
 }
 
 int refuse(DataContext& ctx, int row, int col) {
@@ -158,37 +152,47 @@ int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& k, int row,
   return 0;
 }
 
-int page_commit(DataContext& ctx, const Codec& c, PersonalityImage& img, int page) {
-  img.channel_counts[page] = 0;
+int commit_rows(DataContext& ctx, const Codec& c, const CommitSink& sink) {
   commit_start(ctx, c);
-  clear_page(img, page);
+  for (int channel = 1; channel <= kGridChannels; ++channel) sink.store(channel, kClearedRecord);
 
   CommitState state;
   bool empty_row_seen = false;
-  for (int channel = 1; channel <= kRecordsPerPage; ++channel) {
+  for (int channel = 1; channel <= kGridChannels; ++channel) {
     const int row = grid_row_of(channel);
     CommitRow r;
     if (commit_read_frequencies(ctx, c, state, row, r)) return 1;
+    if (c.commit.reads_every_row && commit_read_tones(ctx, c, row, r)) return 1;
     if (r.rx == 0) {
       // A transmit frequency alone would be dropped.
       if (r.tx != 0) return refuse(ctx, row, COL_RX_FREQ);
       empty_row_seen = true;
-      chan_store_record(img, page, channel, chan_encode_record(c, ChannelFields{}));
+      sink.store(channel, chan_encode_record(c, ChannelFields{}));
       state.page_class = r.cls;
       continue;
     }
     // The decoder stops at the first empty record: a channel behind one
     // would be hidden, and lost at the next commit.
     if (empty_row_seen) return refuse(ctx, row, COL_RX_FREQ);
-    ++img.channel_counts[page];
-    if (commit_read_tones(ctx, c, row, r)) return 1;
+    if (sink.count_channel) sink.count_channel();
+    if (!c.commit.reads_every_row && commit_read_tones(ctx, c, row, r)) return 1;
     ChannelRecord rec;
     if (commit_encode_row(ctx, c, state, row, r, rec)) return 1;
-    chan_store_record(img, page, channel, rec);
+    sink.store(channel, rec);
     state.page_class = r.cls;
   }
   commit_finish(ctx, c);
   return 0;
+}
+
+int page_commit(DataContext& ctx, const Codec& c, PersonalityImage& img, int page) {
+  img.channel_counts[page] = 0;
+  return commit_rows(
+      ctx, c,
+      {[&img, page](int channel, const ChannelRecord& rec) {
+         chan_store_record(img, page, channel, rec);
+       },
+       [&img, page] { ++img.channel_counts[page]; }});
 }
 
 }  // namespace personality

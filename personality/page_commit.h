@@ -4,6 +4,8 @@
 // driver that walks the rows and stores the records in its image.
 #pragma once
 
+#include <functional>
+
 #include "personality/codec.h"
 #include "personality/context.h"
 #include "personality/grid_readers.h"
@@ -51,6 +53,25 @@ void commit_finish(DataContext& ctx, const Codec& c);
 // after a message.
 [[nodiscard]] int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& state, int row,
                                     const CommitRow& r, ChannelRecord& rec);
+
+// Where a commit puts what it reads: the record of each channel 1-16, and,
+// where the image counts them, one call per channel with a receive
+// frequency.
+struct CommitSink {
+  std::function<void(int channel, const ChannelRecord& rec)> store;
+  std::function<void()> count_channel;  // may be empty
+};
+
+// The commit of the 16 grid rows, for any image: every record is first
+// cleared to 00000F0000000F00, then each row is read (the tones of a row
+// without receive frequency too where the form says so), checked and stored
+// in channel order.  Besides the field and band faults, a transmit frequency
+// without receive frequency and a programmed row after an empty one are
+// refused at the row's receive field: the decoder would drop or hide them.  0
+// when every row was stored; 1 after a validation message, with the grid
+// cursor on the failing field (the rows before it are stored, it and the
+// rows after it are cleared).  A question may end the program.
+[[nodiscard]] int commit_rows(DataContext& ctx, const Codec& c, const CommitSink& sink);
 
 // The multi-mode commit: reads every row of the grid and rewrites the 16
 // records of `page`, and its channel count.  0 when every row was stored; 1 after a validation message,

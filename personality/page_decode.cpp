@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "personality/band.h"
 #include "personality/chan_record.h"
 #include "personality/dcg.h"
 #include "screen/screen.h"
@@ -19,6 +20,7 @@ constexpr std::uint8_t kSteOffBit = 4;      // bit 2 of nibble 5
 constexpr std::uint8_t kVestaSRxDcg = 8;
 constexpr std::uint8_t kVestaSTxDcg = 4;
 constexpr std::uint8_t kVestaSSteOff = 2;
+constexpr std::uint8_t kVestaSOdd = 1;  // never written: such a nibble selects no tones
 // A DCG code shows a "D" over the tenths digit of its tone field.
 constexpr int kTxToneTenths = kGridFields[FIELD_TX_TONE].last;
 constexpr int kRxToneTenths = kGridFields[FIELD_RX_TONE].last;
@@ -55,14 +57,14 @@ Numbers record_numbers(const Model& m, const ChannelRecord& rec) {
   return {synth_number(rx_word), synth_number(tx_word)};
 }
 
-void decode_frequencies(DataContext& ctx, const Model& m, const ChannelRecord& rec,
+void decode_frequencies(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
                         DecodedChannel& ch) {
   std::int32_t answer_add = 0;
-  if (decode_step_takes_answer(m, rec[1])) {
+  if (decode_step_takes_answer(c.model, rec[1])) {
     if (ctx.hooks.ask_radio_if) ctx.hooks.ask_radio_if();
     answer_add = -radio_if_offset(ctx.if_choice);
   }
-  chan_decode_frequencies(m, rec, answer_add, ch);
+  chan_decode_frequencies(c, rec, answer_add, ch);
 }
 
 ToneValue tone_of(bool dcg, unsigned code) {
@@ -85,18 +87,28 @@ std::string tone_text(ToneValue tone, bool dcg) {
   return t;
 }
 
-}  // namespace
-
+// The STE letter of the flag nibble's STE bit, set or clear.
 char ste_letter(const Model& m, bool flag_set) {
   return flag_set == ste_flag_marks_on(m) ? 'Y' : 'N';
 }
 
+}  // namespace
+
 void chan_decode_tones(const Codec& c, const ChannelRecord& rec, BandClass cls,
-                       DecodedChannel& ch) {
+                       const DecodedChannel* before, DecodedChannel& ch) {
   const unsigned rx_byte = rec[6] * 16u + rec[7];
   const unsigned tx_byte = rec[14] * 16u + rec[15];
   bool rx_dcg, tx_dcg;
   if (c.model.layout == RecordLayout::VestaS) {
+    if (rec[0] & kVestaSOdd) {
+      // No tones of its own: the channel shows those of the channel before.
+      // A bank-layout channel reads no STE bit from such a nibble either.
+      ch.tx_tone = before ? before->tx_tone : 0;
+      ch.rx_tone = before ? before->rx_tone : 0;
+      ch.tone_kind = 0;
+      ch.ste = ste_letter(c.model, !c.model.bank && (rec[0] & kVestaSSteOff));
+      return;
+    }
     rx_dcg = rec[0] & kVestaSRxDcg;
     tx_dcg = rec[0] & kVestaSTxDcg;
     // A CTCSS tone is kept by its list position with the nibbles swapped.
@@ -121,8 +133,9 @@ bool decode_step_takes_answer(const Model& m, int code) {
   return s && s->rx_add_by_if_choice;
 }
 
-void chan_decode_frequencies(const Model& m, const ChannelRecord& rec, std::int32_t answer_add,
+void chan_decode_frequencies(const Codec& c, const ChannelRecord& rec, std::int32_t answer_add,
                              DecodedChannel& ch) {
+  const Model& m = c.model;
   Numbers n = record_numbers(m, rec);
   const DecodeStep* s = decode_step(m, rec[1]);
   if (!s) {
@@ -134,7 +147,7 @@ void chan_decode_frequencies(const Model& m, const ChannelRecord& rec, std::int3
   std::int32_t add = s->rx_add_by_if_choice ? answer_add : s->rx_add;
   if (s->rx_ext == RxExt::Always) n.rx += kNumberBit15;
   if (s->rx_ext == RxExt::BelowBandEdge &&
-      n.rx < static_cast<std::uint32_t>((s->edge - add) / s->rx_step))
+      n.rx < static_cast<std::uint32_t>((band_low_edge(c.bands, s->edge_band) - add) / s->rx_step))
     n.rx += kNumberBit15;
   if (s->low_below != 0 && n.rx * s->rx_step < s->low_below) add = s->low_add;
   ch.rx = scaled(n.rx, s->rx_step, add);
@@ -153,10 +166,10 @@ bool record_marks_no_tx(const RecordForm& form, const ChannelRecord& rec) {
 }
 
 bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
-                        DecodedChannel& ch) {
+                        DecodedChannel& ch, const DecodedChannel* before) {
   if (record_marks_empty(c.record, rec)) return false;
-  decode_frequencies(ctx, c.model, rec, ch);
-  chan_decode_tones(c, rec, BAND_EMPTY, ch);
+  decode_frequencies(ctx, c, rec, ch);
+  chan_decode_tones(c, rec, BAND_EMPTY, before, ch);
   if (record_marks_no_tx(c.record, rec)) ch.tx = 0;
   const unsigned cct_code = c.model.layout == RecordLayout::VestaS ? rec[8] : rec[9];
   ch.cct = cct_decode(c.cct, cct_code);
@@ -174,13 +187,15 @@ RecordSource page_records(const PersonalityImage& img, int page) {
 
 void page_decode(DataContext& ctx, const Codec& c, const RecordSource& records, int output,
                  const ReportSink& report) {
+  DecodedChannel before;
   for (int channel = 1; channel <= kGridChannels; ++channel) {
     const ChannelRecord rec = records(channel);
     DecodedChannel ch;
     ch.channel = channel;
     ch.output = output;
-    if (!chan_decode_record(ctx, c, rec, ch)) return;
+    if (!chan_decode_record(ctx, c, rec, ch, channel > 1 ? &before : nullptr)) return;
     grid_show_row(ctx, ch, report);
+    before = ch;
   }
 }
 

@@ -47,21 +47,25 @@ using ReportSink = std::function<void(int channel, std::string_view line_text)>;
 // from the radio-IF (bandsplit) answer.
 [[nodiscard]] bool decode_step_takes_answer(const Model& m, int code);
 // The two frequencies of a record by its step code; a step code that takes
-// its IF from the answer adds `answer_add` to the receive frequency.
-void chan_decode_frequencies(const Model& m, const ChannelRecord& rec, std::int32_t answer_add,
+// its IF from the answer adds `answer_add` to the receive frequency.  The
+// step-11 band edge is the low edge of the codec's classifier.
+void chan_decode_frequencies(const Codec& c, const ChannelRecord& rec, std::int32_t answer_add,
                              DecodedChannel& ch);
 // The tones, tone kind and STE letter of a record; cls chooses the DCG table
-// where the model's bank form says so.
+// where the model's bank form says so.  A flag nibble with bit 0 set (the
+// Vesta S layout; no commit writes one) selects no tones: the channel shows
+// the tones of `before`, the channel decoded before it (none when nullptr),
+// and no DCG; a bank-layout channel then shows the STE letter of a clear STE
+// bit.
 void chan_decode_tones(const Codec& c, const ChannelRecord& rec, BandClass cls,
-                       DecodedChannel& ch);
-// The STE letter of the flag nibble's STE bit, set or clear.
-[[nodiscard]] char ste_letter(const Model& m, bool flag_set);
+                       const DecodedChannel* before, DecodedChannel& ch);
 
 // The channel of one record, or false for a record that marks an empty
 // channel.  A Vesta SX VHF record asks the radio-IF question first (which
-// may end the program).
+// may end the program).  The tones of an odd Vesta S flag nibble are those of
+// `before` (see chan_decode_tones).
 [[nodiscard]] bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
-                                      DecodedChannel& ch);
+                                      DecodedChannel& ch, const DecodedChannel* before = nullptr);
 
 // Where a decode takes the record of channel c (1-16) from.
 using RecordSource = std::function<ChannelRecord(int channel)>;

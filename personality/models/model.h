@@ -111,6 +111,12 @@ inline constexpr CctForm kCctVestaS{{0, 3, 7, 11, 15, 5, 6, 7, 8, 9, 10, 11, 12,
                                     0xF,
                                     {0, 1, 2, 1, 4, 5, 6, 2, 8, 9, 10, 3, 12, 13, 14, 4},
     "01234NY"};  // a typed 7 would read back as 2, 5 and up as no answer
+// The digit as typed; the record keeps its three low bits, and a kept code
+// of 4-7 shows as code - 3.  Every answer is taken: "D" (13) is stored as 5.
+inline constexpr CctForm kCctAsReadTrekr{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                         0x7,
+                                         {0, 1, 2, 3, 1, 2, 3, 4, 0, 1, 2, 3, 1, 2, 3, 4},
+    "0123456789ABCDEFNRTY"};
 // The digit as typed; the record keeps its two low bits.
 inline constexpr CctForm kCctAsRead800{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                                        0x3,
@@ -192,7 +198,8 @@ struct DecodeStep {
   bool rx_add_by_if_choice;  // minus the IF of the radio-IF answer instead; asks first
   std::uint32_t tx_step;
   bool tx_ext;               // nibble 9 bit 3 is transmit N bit 15
-  FreqValue edge;            // BelowBandEdge: the band's lowest frequency
+  BandClass edge_band;       // BelowBandEdge: the band whose lowest frequency (in the
+                             // program's classifier) gives the lowest number
   // A code that low band and VHF share: N x rx_step below `low_below` is a
   // low-band number and takes low_add instead.
   FreqValue low_below;

@@ -21,6 +21,9 @@ const BandForm& trekr_bands();      // low-band range codes by the bandsplit ans
 const BandForm& vestas_bands();     // no range codes
 const BandForm& trekr800_bands();
 const BandForm& vestasx_bands();    // 136-174 MHz asks the radio-IF question
+// The Vesta SX classifier of the 16-channel program: VHF 135-174 MHz asks the
+// radio-IF question, with its own range table from 135 MHz.
+const BandForm& vestasx_135_bands();
 const BandForm& halcyon_sx_bands();  // VHF 1, UHF 3
 const BandForm& halcyon_s_bands();   // 136-174 MHz asks the bandsplit, whose answer is its class
 

@@ -17,7 +17,7 @@
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
 #include "platform/scripted.h"
-#include "tests/harness/garble.h"
+#include "tests/harness/dice.h"
 #include "tests/harness/multimode.h"
 #include "tests/harness/run.h"
 
@@ -287,27 +287,7 @@ const std::vector<std::string>& words_of(const Deliverable& d) {
 
 std::vector<unsigned> random_keys(std::uint32_t seed, int count, const Deliverable& d) {
   static const std::vector<unsigned> pool = key_pool();
-  const std::vector<std::string>& own = words_of(d);
-  Dice dice(seed);
-  std::vector<unsigned> keys;
-  for (int i = 0; i < count; ++i) {
-    const std::uint32_t pick = dice.below(60);
-    // Escape now and then: often enough to leave screens, rarely enough to
-    // reach them.
-    if (pick == 0) {
-      keys.push_back(platform::key_by_name("Esc"));
-    } else if (pick <= 3) {
-      const std::string& word = pick == 1 ? own[dice.below(static_cast<std::uint32_t>(own.size()))]
-                                          : kCommonWords[dice.below(static_cast<std::uint32_t>(
-                                                kCommonWords.size()))];
-      for (char c : word) keys.push_back(platform::key_for_char(c));
-    } else {
-      keys.push_back(pool[dice.below(static_cast<std::uint32_t>(pool.size()))]);
-    }
-  }
-  auto tail = platform::keys(kTail);
-  keys.insert(keys.end(), tail.begin(), tail.end());
-  return keys;
+  return harness::random_keys(seed, count, pool, words_of(d), kCommonWords, kTail);
 }
 
 std::string sample(const Deliverable& d) {
@@ -335,11 +315,8 @@ void expect_clean_end(const RunResult& r, const std::string& what,
   }
 }
 
-// Each program gets key sequences of its own.
 std::uint32_t salt(const Deliverable& d) {
-  std::uint32_t h = 0;
-  for (const char* p = d.name; *p; ++p) h = h * 31 + static_cast<unsigned char>(*p);
-  return h % 100000 * 1000;
+  return harness::salt(d.name);
 }
 
 constexpr int kKeysPerRun = 300;

@@ -8,6 +8,7 @@
 
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
+#include "tests/harness/grid_text.h"
 #include "tests/harness/run.h"
 #include "tests/harness/multimode.h"
 
@@ -30,11 +31,8 @@ std::string record_nibbles(const std::string& file, int page, int channel) {
   return out;
 }
 
-// The six fields of a grid row as the screen shows them.
 std::string grid_row(const harness::RunResult& r, int channel) {
-  const int row = channel + 5;
-  return r.text(row, 8, 8) + "|" + r.text(row, 22, 8) + "|" + r.text(row, 36, 5) + "|" +
-         r.text(row, 49, 5) + "|" + r.text(row, 62, 1) + "|" + r.text(row, 70, 1);
+  return harness::grid_fields(*r.pc, channel);
 }
 
 // An all-zero image (an operation other than 1-3), the grid rows typed from

@@ -11,7 +11,7 @@
 
 #include "personality/grid_readers.h"
 #include "tests/editor_single/bank_rig.h"
-#include "tests/harness/garble.h"
+#include "tests/harness/dice.h"
 
 namespace {
 
@@ -161,22 +161,10 @@ const std::vector<std::string> kWords = {"1465200", "1465125", "1700000", "40302
                                          "4095875", "1739875", "1188", "023D", "754D",
                                          "1000",    "Y",       "N",       "0000", "5120000"};
 
+// One pick in 40 an Escape, three a word.
 std::vector<unsigned> random_keys(std::uint32_t seed, int count) {
   static const std::vector<unsigned> pool = harness::key_pool();
-  Dice dice(seed);
-  std::vector<unsigned> keys;
-  for (int i = 0; i < count; ++i) {
-    const std::uint32_t pick = dice.below(40);
-    if (pick == 0) {
-      keys.push_back(platform::key_by_name("Esc"));
-    } else if (pick <= 3) {
-      for (char c : kWords[dice.below(static_cast<std::uint32_t>(kWords.size()))])
-        keys.push_back(platform::key_for_char(c));
-    } else {
-      keys.push_back(pool[dice.below(static_cast<std::uint32_t>(pool.size()))]);
-    }
-  }
-  return keys + platform::keys(kTail);
+  return harness::random_keys(seed, count, pool, kWords, kWords, kTail, 40);
 }
 
 constexpr int kKeysPerRun = 300;

@@ -55,7 +55,7 @@ int test_commit(DataContext& ctx, const personality::Codec&, HexImage& img) {
 namespace m = personality::models;
 const personality::Codec kAnyCodec{
     m::trekr(), personality::kRecordEmpty000F, personality::kCctComputed, m::trekr_bands(),
-    {0x98},     {false, true, false},          single::kRowLayoutMessages};
+    {0x98},     {false, true, false, false},          single::kRowLayoutMessages};
 const single::ImageCodec kTestCodec{kAnyCodec, test_decode, test_commit};
 
 constexpr screen::ScreenText kQuestionLines[] = {{12, 22, "F1 or F2"}};

@@ -21,4 +21,43 @@ inline platform::ProgramBody body(const single::Deliverable& d) {
   };
 }
 
+// The row-layout programs, whose images hold one channel record per row.
+inline const single::Deliverable* const kRowLayout[] = {&single::kTrekr, &single::kVestasWb,
+                                                       &single::kVestas, &single::kVestasX,
+                                                       &single::kTrekr800};
+
+// A question that only answers, in a small box of its own: F1 1, F2 2, a
+// typed Q ends the run with 0.  Tests put it where a row's codec asks a
+// question, so they drive the questions by their keys whatever the
+// program's own pop-up draws.
+inline constexpr screen::ScreenText kAnswerLines[] = {{12, 22, "answer F1 or F2"}};
+inline constexpr editor::Question kAnswerQuestion{
+    {screen::WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},
+    editor::Paint::Popup,
+    kAnswerLines,
+    false,
+    true};
+
+// The row with kAnswerQuestion as the question its codec asks: the radio-IF
+// question where the classifier has a question band, the bandsplit question
+// where the commit asks it.
+inline single::Deliverable answering(const single::Deliverable& d) {
+  single::Deliverable row = d;
+  if (d.codec && d.codec->codec.bands.if_question_low != 0) row.if_question = &kAnswerQuestion;
+  if (d.codec && d.codec->codec.commit.asks_bandsplit) row.bandsplit_question = &kAnswerQuestion;
+  return row;
+}
+inline platform::ProgramBody answering_body(const single::Deliverable& d) {
+  return [row = answering(d)](platform::Machine& pc, const std::vector<std::string>& args) {
+    single::editor_main(pc, row, args);
+  };
+}
+
+// Image row of channel c (1-16) in a single-personality file: channel 16 is
+// row 15, channel c row 15 - c.
+inline std::string image_row(const std::string& file, int channel) {
+  const std::size_t row = channel == 16 ? 15 : 15 - channel;
+  return file.size() >= 16 * (row + 1) ? file.substr(16 * row, 16) : std::string();
+}
+
 }  // namespace harness

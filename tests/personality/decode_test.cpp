@@ -8,6 +8,7 @@
 #include "personality/models/models.h"
 #include "personality/page_decode.h"
 #include "tests/harness/records.h"
+#include "tests/harness/grid_text.h"
 #include "tests/personality/codec_fixture.h"
 
 namespace {
@@ -23,11 +24,7 @@ struct DecodeRig : codec_test::Rig {
   Codec codec;
   PersonalityImage img;
   void put(int page, int channel, const char* hex) { harness::put_page_record(img, page, channel, hex); }
-  std::string row(int channel) const {
-    const int r = channel + 5;
-    return pc.text_at(r, 8, 8) + "|" + pc.text_at(r, 22, 8) + "|" + pc.text_at(r, 36, 5) + "|" +
-           pc.text_at(r, 49, 5) + "|" + pc.text_at(r, 62, 1) + "|" + pc.text_at(r, 70, 1);
-  }
+  std::string row(int channel) const { return harness::grid_fields(pc, channel); }
 };
 
 TEST(Decode, GridRows) {
