@@ -23,20 +23,18 @@
 
 namespace {
 
+using harness::as_image;
 using harness::body;
 using harness::Dice;
+using harness::Garbled;
 using harness::key_pool;
 using harness::operator+;
+using harness::repeat;
 using harness::RunOptions;
 using harness::RunResult;
 using multimode::Deliverable;
 
 constexpr std::size_t kImageSize = 2048;
-
-struct Garbled {
-  std::string name;
-  std::string data;
-};
 
 // The files every program is given.
 std::vector<Garbled> garbled_files() {
@@ -54,14 +52,6 @@ std::vector<Garbled> garbled_files() {
   return files;
 }
 
-// The file as the image holds it: its first 2048 bytes, zeros behind a short
-// file's end.
-std::string as_image(const std::string& file) {
-  std::string img = file.substr(0, kImageSize);
-  img.resize(kImageSize, '\0');
-  return img;
-}
-
 std::uint8_t image_byte(const std::string& file, std::size_t at) {
   return at < file.size() ? static_cast<std::uint8_t>(file[at]) : 0;
 }
@@ -70,12 +60,6 @@ RunOptions with_file(const std::string& data) {
   RunOptions o;
   o.files["p.bin"] = data;
   return o;
-}
-
-std::string repeat(const std::string& keys, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += keys + " ";
-  return s;
 }
 
 // Eight times Page Up, back to page 0; F1 answers a radio-IF question that a
@@ -160,7 +144,7 @@ TEST(GarbledFile, PagedThroughAndSavedUnchangedButForTheModeCount) {
       ASSERT_EQ(r.status, 0) << what(*d, g.name);
       std::string saved = r.file("TEMP.PRG");
       ASSERT_EQ(saved.size(), kImageSize) << what(*d, g.name);
-      std::string expected = as_image(g.data);
+      std::string expected = as_image(g.data, kImageSize);
       // 621H is the number of modes, counted again before saving.
       saved[0x621] = expected[0x621] = 0;
       EXPECT_EQ(harness::hex(saved), harness::hex(expected)) << what(*d, g.name);
@@ -178,7 +162,7 @@ TEST(GarbledFile, EveryScreenOpensAndTheImageIsSaved) {
       EXPECT_FALSE(r.file("HEX.PRG").empty()) << what(*d, g.name);
       // Without a commit the channel data stays as read, and nothing ever
       // changes the reserved areas.
-      const std::string read = as_image(g.data);
+      const std::string read = as_image(g.data, kImageSize);
       EXPECT_EQ(harness::hex(saved.substr(0, 0x400)), harness::hex(read.substr(0, 0x400)))
           << what(*d, g.name);
       EXPECT_EQ(harness::hex(saved.substr(0x62A, 6)), harness::hex(read.substr(0x62A, 6)))
@@ -193,7 +177,7 @@ TEST(GarbledFile, EveryScreenOpensAndTheImageIsSaved) {
 TEST(GarbledFile, EveryPageCommittedOrRefused) {
   for (const Deliverable* d : harness::kMultimode) {
     for (const Garbled& g : garbled_files()) {
-      const std::string before = as_image(g.data);
+      const std::string before = as_image(g.data, kImageSize);
       const bool per32 = before[0x620] & 1;
       for (int page = 0; page < 8; ++page) {
         const std::string run_name = what(*d, g.name) + ", page " + std::to_string(page);
@@ -309,7 +293,7 @@ void expect_clean_end(const RunResult& r, const std::string& what,
     EXPECT_EQ(r.status, 0) << what;
     const std::string saved = r.file("TEMP.PRG");
     ASSERT_EQ(saved.size(), kImageSize) << what;
-    const std::string read = as_image(file);
+    const std::string read = as_image(file, kImageSize);
     EXPECT_EQ(saved.substr(0x62A, 6), read.substr(0x62A, 6)) << what;
     EXPECT_EQ(saved.substr(0x640), read.substr(0x640)) << what;
   }

@@ -269,15 +269,15 @@ TEST(BankDecode, TheFirstChannelShownFixesTheAnswerForEveryChannel) {
   rig.decode(rows);
   EXPECT_EQ(rig.asked, 1);
   EXPECT_EQ(shown_when_asked, "   .    ");  // asked at A2, before it is shown
-  EXPECT_EQ(bank_test::grid_row(rig.pc, 2), "146.5200|146.5200|   . |   . |N|Y");
-  EXPECT_EQ(bank_test::grid_row(rig.pc, 9), "170.0000|170.0000|   . |   . |N|Y");
+  EXPECT_EQ(harness::grid_fields(rig.pc, 2), "146.5200|146.5200|   . |   . |N|Y");
+  EXPECT_EQ(harness::grid_fields(rig.pc, 9), "170.0000|170.0000|   . |   . |N|Y");
   // A held answer asks nothing; bandsplit 1 reads the same numbers 21.4 MHz
   // lower.
   BankRig held(single::kHalcyonS);
   held.ctx.if_choice = 1;
   held.decode(rows);
   EXPECT_EQ(held.asked, 0);
-  EXPECT_EQ(bank_test::grid_row(held.pc, 2), "146.5200|125.1200|   . |   . |N|Y");
+  EXPECT_EQ(harness::grid_fields(held.pc, 2), "146.5200|125.1200|   . |   . |N|Y");
 }
 
 TEST(BankDecode, AFirstChannelThatTakesNoAnswerAsksNothing) {
@@ -289,8 +289,8 @@ TEST(BankDecode, AFirstChannelThatTakesNoAnswerAsksNothing) {
   BankRig rig(single::kHalcyonS);
   rig.decode(rows);
   EXPECT_EQ(rig.asked, 0);
-  EXPECT_EQ(bank_test::grid_row(rig.pc, 1), "403.0250|403.0250|203.5|   . |Y|Y");
-  EXPECT_EQ(bank_test::grid_row(rig.pc, 2), "146.5200|157.2200|118.8|100.0|Y|Y");
+  EXPECT_EQ(harness::grid_fields(rig.pc, 1), "403.0250|403.0250|203.5|   . |Y|Y");
+  EXPECT_EQ(harness::grid_fields(rig.pc, 2), "146.5200|157.2200|118.8|100.0|Y|Y");
 }
 
 TEST(BankDecode, CountsAndTimeAreReadWithoutChangingTheImage) {
@@ -306,9 +306,9 @@ TEST(BankDecode, CountsAndTimeAreReadWithoutChangingTheImage) {
   EXPECT_EQ(std::string(rig.img.chars.begin(), rig.img.chars.end()),
             bank_test::image(rows));
   EXPECT_EQ(rig.ctx.cct_time_code, 3);
-  EXPECT_EQ(bank_test::grid_row(rig.pc, 7), "165.0000|165.0000|   . |   . |N|Y");
-  EXPECT_EQ(bank_test::grid_row(rig.pc, 8), "165.0000|170.0000| 23.D|754.D|N|N");
-  EXPECT_EQ(bank_test::grid_row(rig.pc, 16), "146.5200|165.0000|   . |   . |N|Y");
+  EXPECT_EQ(harness::grid_fields(rig.pc, 7), "165.0000|165.0000|   . |   . |N|Y");
+  EXPECT_EQ(harness::grid_fields(rig.pc, 8), "165.0000|170.0000| 23.D|754.D|N|N");
+  EXPECT_EQ(harness::grid_fields(rig.pc, 16), "146.5200|165.0000|   . |   . |N|Y");
 }
 
 TEST(BankDecode, RecordsTheEncoderNeverWrites) {
@@ -320,15 +320,15 @@ TEST(BankDecode, RecordsTheEncoderNeverWrites) {
   s.decode({kE, kE, "EAA1C2E300000F00", "08108A3100000F00", "1AA1C2E300000F00",
             "08108A3100000F00", "055F49B000000F00", "804E8B0100000F00", kE, kE, kE, kE, kE, kE,
             kE, kE});
-  EXPECT_EQ(bank_test::grid_row(s.pc, 1), "165.0000|170.0000| 23.D|754.D|N|N");
-  EXPECT_EQ(bank_test::grid_row(s.pc, 2), "165.0000|170.0000| 23.0|754.0|N|Y");
-  EXPECT_EQ(bank_test::grid_row(s.pc, 3), "  0.2930|  0.3144|118.8|100.0|Y|Y");
+  EXPECT_EQ(harness::grid_fields(s.pc, 1), "165.0000|170.0000| 23.D|754.D|N|N");
+  EXPECT_EQ(harness::grid_fields(s.pc, 2), "165.0000|170.0000| 23.0|754.0|N|Y");
+  EXPECT_EQ(harness::grid_fields(s.pc, 3), "  0.2930|  0.3144|118.8|100.0|Y|Y");
   BankRig sx(single::kHalcyonSX);
   constexpr const char* kX = "08FFFF0008FFFF00";
   sx.decode({kX, kX, "EAB202D908FFFF00", "804E8B7208FFFF00", "1AB202D908FFFF00",
              "804E8B7208FFFF00", kX, kX, kX, kX, kX, kX, kX, kX, kX, kX});
-  EXPECT_EQ(bank_test::grid_row(sx.pc, 1), "146.5200|146.5200| 23.D|431.D|Y|Y");
-  EXPECT_EQ(bank_test::grid_row(sx.pc, 2), "146.5200|146.5200| 23.0|431.0|Y|N");
+  EXPECT_EQ(harness::grid_fields(sx.pc, 1), "146.5200|146.5200| 23.D|431.D|Y|Y");
+  EXPECT_EQ(harness::grid_fields(sx.pc, 2), "146.5200|146.5200| 23.0|431.0|Y|N");
 }
 
 }  // namespace

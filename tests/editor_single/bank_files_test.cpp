@@ -14,8 +14,8 @@
 
 namespace {
 
-using bank_test::body;
 using bank_test::image;
+using harness::answering_body;
 using single::Deliverable;
 
 harness::RunOptions with_file(const std::string& data) {
@@ -61,7 +61,7 @@ std::vector<Saved> saved_files() {
 TEST(BankFiles, OpenedAndSavedComeBackByteForByte) {
   for (const Saved& f : saved_files()) {
     for (const char* leave : {"Esc", "Q", "x"}) {
-      auto r = harness::run(body(*f.d), {"p.hex", "1"}, leave, with_file(f.file));
+      auto r = harness::run(answering_body(*f.d), {"p.hex", "1"}, leave, with_file(f.file));
       ASSERT_EQ(r.status, 0) << f.d->name << ", " << f.what;
       EXPECT_EQ(harness::hex(r.file("TEMP.PRG")), harness::hex(f.file))
           << f.d->name << ", " << f.what << ", " << leave;
@@ -76,7 +76,7 @@ TEST(BankFiles, ACommitOfTheGridAsShownSavesTheFileItWasReadFrom) {
   for (const Deliverable* d : bank_test::kHalcyons) {
     const std::string file = d == &single::kHalcyonS ? image(bank_test::kRowsS, "1")
                                                      : image(bank_test::kRowsSX);
-    auto r = harness::run(body(*d), {"p.hex", "1"}, "E Esc F1 Esc", with_file(file));
+    auto r = harness::run(answering_body(*d), {"p.hex", "1"}, "E Esc F1 Esc", with_file(file));
     ASSERT_EQ(r.status, 0) << d->name;
     EXPECT_EQ(harness::hex(r.file("TEMP.PRG")), harness::hex(file)) << d->name;
   }
@@ -84,12 +84,13 @@ TEST(BankFiles, ACommitOfTheGridAsShownSavesTheFileItWasReadFrom) {
 
 TEST(BankFiles, ANewPersonalitySavedAndOpenedShowsAnEmptyGrid) {
   for (const Deliverable* d : bank_test::kHalcyons) {
-    auto made = harness::run(body(*d), {"new.hex", "2"}, "Esc");
+    auto made = harness::run(answering_body(*d), {"new.hex", "2"}, "Esc");
     ASSERT_EQ(made.status, 0) << d->name;
-    auto r = harness::run(body(*d), {"p.hex", "1"}, "Esc", with_file(made.file("TEMP.PRG")));
+    auto r =
+        harness::run(answering_body(*d), {"p.hex", "1"}, "Esc", with_file(made.file("TEMP.PRG")));
     ASSERT_EQ(r.status, 0) << d->name;
     for (int channel = 1; channel <= 16; ++channel)
-      EXPECT_EQ(bank_test::grid_row(r, channel), bank_test::kBlankRow) << d->name << channel;
+      EXPECT_EQ(harness::grid_fields(r, channel), harness::kBlankFields) << d->name << channel;
     EXPECT_EQ(r.file("TEMP.PRG"), made.file("TEMP.PRG")) << d->name;
   }
 }
@@ -98,7 +99,7 @@ TEST(BankFiles, ANewCctTimeChangesCharacter17Alone) {
   for (const Saved& f : saved_files()) {
     const unsigned value = static_cast<unsigned>(std::stoi(f.file.substr(17, 1), nullptr, 16));
     // F2 steps the time once; F1 closes the pop-up; Escape saves.
-    auto r = harness::run(body(*f.d), {"p.hex", "1"}, "C F2 F1 Esc", with_file(f.file));
+    auto r = harness::run(answering_body(*f.d), {"p.hex", "1"}, "C F2 F1 Esc", with_file(f.file));
     ASSERT_EQ(r.status, 0) << f.d->name << ", " << f.what;
     std::string expected = f.file;
     expected[17] = "0123456789ABCDEF"[(value & 8) | ((value + 1) & 7)];
@@ -143,7 +144,7 @@ TEST(BankFiles, ReportLinesOfBothPrograms) {
       {&single::kHalcyonS, image(std::vector<std::string>(16, "00000F0000000F00"), "0"), {}},
   };
   for (const Case& c : cases) {
-    auto r = harness::run(body(*c.d), {"p.hex", "3"}, "", with_file(c.file));
+    auto r = harness::run(answering_body(*c.d), {"p.hex", "3"}, "", with_file(c.file));
     ASSERT_EQ(r.status, 1) << c.d->name;
     const std::string report = r.file("TEMP.PRG");
     EXPECT_EQ(report_channel_lines(report), c.lines) << c.d->name;
@@ -159,14 +160,14 @@ TEST(BankFiles, ReportLinesOfBothPrograms) {
 const std::string kWithoutAnswer = image(bank_test::kRowsS);
 
 TEST(BankFiles, TheQuestionAtOpeningAndPrintingAndItsAnswerKept) {
-  auto opened = harness::run(body(single::kHalcyonS), {"p.hex", "1"}, "F2 Esc",
+  auto opened = harness::run(answering_body(single::kHalcyonS), {"p.hex", "1"}, "F2 Esc",
                              with_file(kWithoutAnswer));
   ASSERT_EQ(opened.status, 0);
   // Read with bandsplit 2: 10.7 MHz added where bandsplit 1 took it off.
-  EXPECT_EQ(bank_test::grid_row(opened, 1), "146.5200|167.9200|118.8|100.0|Y|Y");
+  EXPECT_EQ(harness::grid_fields(opened, 1), "146.5200|167.9200|118.8|100.0|Y|Y");
   EXPECT_EQ(harness::hex(opened.file("TEMP.PRG")), harness::hex(kWithoutAnswer + "2"));
 
-  auto printed = harness::run(body(single::kHalcyonS), {"p.hex", "3"}, "F1",
+  auto printed = harness::run(answering_body(single::kHalcyonS), {"p.hex", "3"}, "F1",
                               with_file(kWithoutAnswer));
   ASSERT_EQ(printed.status, 1);
   EXPECT_EQ(report_channel_lines(printed.file("TEMP.PRG")).at(0),
@@ -186,7 +187,7 @@ TEST(BankFiles, QAtTheQuestionEndsWith0AndLeavesNothing) {
       {"committing a new personality", "2", "E 1465200 1465200 Esc Q"},
   };
   for (const Case& c : cases) {
-    auto r = harness::run(body(single::kHalcyonS), {"p.hex", c.op}, c.keys,
+    auto r = harness::run(answering_body(single::kHalcyonS), {"p.hex", c.op}, c.keys,
                           with_file(kWithoutAnswer));
     EXPECT_EQ(r.status, 0) << c.what;
     EXPECT_EQ(r.pc->keys_left(), 0u) << c.what;
@@ -209,7 +210,8 @@ TEST(BankFiles, ARefusalInTheProgramShowsTheListAndPutsTheCursorOnTheField) {
        "023"},
   };
   for (const Case& c : cases) {
-    auto r = harness::run_with_pictures(body(*c.d), {"n.hex", "2"}, std::string(c.keys) + " Q");
+    auto r = harness::run_with_pictures(answering_body(*c.d), {"n.hex", "2"},
+                                        std::string(c.keys) + " Q");
     ASSERT_EQ(r.result.status, 2) << c.d->name;  // Q in the grid
     EXPECT_FALSE(r.result.exists("TEMP.PRG")) << c.d->name;
     // The wait for the key that closes the list, then the wait for Q in the

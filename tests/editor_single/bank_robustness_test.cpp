@@ -15,18 +15,17 @@
 
 namespace {
 
-using bank_test::body;
+using harness::all_hex_digits;
+using harness::answering_body;
+using harness::as_image;
 using harness::Dice;
+using harness::Garbled;
 using harness::operator+;
+using harness::repeat;
 using harness::RunResult;
 using single::Deliverable;
 
 constexpr std::size_t kImage = 256;
-
-struct Garbled {
-  std::string name;
-  std::string data;
-};
 
 std::vector<Garbled> garbled_files() {
   std::vector<Garbled> files;
@@ -60,27 +59,10 @@ std::string what(const Deliverable& d, const std::string& name) {
   return std::string(d.name) + ", " + name;
 }
 
-std::string repeat(const std::string& keys, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += keys + " ";
-  return s;
-}
-
 // Escape leaves a pop-up or the grid (whose commit may ask the question,
 // which F1 answers, or refuse the grid and open a list, which any key
 // closes) and leaves the menu; Q then ends a run still in the grid.
 const std::string kTail = repeat("Esc F1", 12) + " Q";
-
-// The image as read: the first 256 bytes, zero bytes behind a short file.
-std::string as_image(const std::string& file) {
-  std::string img = file.substr(0, kImage);
-  img.resize(kImage, '\0');
-  return img;
-}
-
-bool all_hex_digits(const std::string& s) {
-  return s.find_first_not_of("0123456789ABCDEF") == std::string::npos;
-}
 
 // The run ended through an exit status; a TEMP.PRG it wrote is whole.
 void expect_clean_end(const Deliverable& d, const RunResult& r, const std::string& what) {
@@ -97,12 +79,12 @@ void expect_clean_end(const Deliverable& d, const RunResult& r, const std::strin
 TEST(BankGarbled, OpenedAndSavedUnchangedButForTheTimeCharacter) {
   for (const Deliverable* d : bank_test::kHalcyons) {
     for (const Garbled& g : garbled_files()) {
-      auto r = harness::run(body(*d), {"p.hex", "1"}, "F1 Esc", with_file(g.data));
+      auto r = harness::run(answering_body(*d), {"p.hex", "1"}, "F1 Esc", with_file(g.data));
       ASSERT_EQ(r.status, 0) << what(*d, g.name);
       const std::string saved = r.file("TEMP.PRG");
       expect_clean_end(*d, r, what(*d, g.name));
       // Character 17 is written back as the digit of the value it read as.
-      std::string expected = as_image(g.data);
+      std::string expected = as_image(g.data, kImage);
       expected[17] = "0123456789ABCDEF"[personality::grid_char_value(
           static_cast<std::uint8_t>(expected[17]))];
       EXPECT_EQ(harness::hex(saved.substr(0, kImage)), harness::hex(expected)) << what(*d, g.name);
@@ -117,13 +99,13 @@ TEST(BankGarbled, OpenedAndSavedUnchangedButForTheTimeCharacter) {
 TEST(BankGarbled, CommittedAsShownOrRefused) {
   for (const Deliverable* d : bank_test::kHalcyons) {
     for (const Garbled& g : garbled_files()) {
-      auto r = harness::run(body(*d), {"p.hex", "1"}, "F1 E " + kTail, with_file(g.data));
+      auto r = harness::run(answering_body(*d), {"p.hex", "1"}, "F1 E " + kTail, with_file(g.data));
       expect_clean_end(*d, r, what(*d, g.name));
       if (r.exists("TEMP.PRG")) {
         // A commit rebuilt every character; the time is the one read.
         const std::string saved = r.file("TEMP.PRG").substr(0, kImage);
         EXPECT_TRUE(all_hex_digits(saved)) << what(*d, g.name) << ": " << saved;
-        const std::string read = as_image(g.data);
+        const std::string read = as_image(g.data, kImage);
         EXPECT_EQ(personality::grid_char_value(static_cast<std::uint8_t>(saved[17])) & 7,
                   personality::grid_char_value(static_cast<std::uint8_t>(read[17])) & 7)
             << what(*d, g.name);
@@ -137,12 +119,12 @@ TEST(BankGarbled, CommittedAsShownOrRefused) {
 TEST(BankGarbled, PrintedOrEndedAtTheQuestion) {
   for (const Deliverable* d : bank_test::kHalcyons) {
     for (const Garbled& g : garbled_files()) {
-      auto printed = harness::run(body(*d), {"p.hex", "3"}, "F1", with_file(g.data));
+      auto printed = harness::run(answering_body(*d), {"p.hex", "3"}, "F1", with_file(g.data));
       ASSERT_EQ(printed.status, 1) << what(*d, g.name);
       EXPECT_EQ(printed.pc->printed.size(), 1u) << what(*d, g.name);
       EXPECT_NE(printed.file("TEMP.PRG").find("Ch     Transmit"), std::string::npos)
           << what(*d, g.name);
-      auto quit = harness::run(body(*d), {"p.hex", "3"}, "Q", with_file(g.data));
+      auto quit = harness::run(answering_body(*d), {"p.hex", "3"}, "Q", with_file(g.data));
       if (quit.status == 1) {
         EXPECT_EQ(quit.pc->keys_left(), 1u) << what(*d, g.name);  // no question came
         continue;
@@ -174,20 +156,20 @@ TEST(BankRandomKeys, NewPersonalitySampleAndGarbledFiles) {
   for (const Deliverable* d : bank_test::kHalcyons) {
     const std::uint32_t salt = d == &single::kHalcyonS ? 0 : 50'000;
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
-      auto r = harness::run(body(*d), {"new.hex", "2"},
+      auto r = harness::run(answering_body(*d), {"new.hex", "2"},
                             platform::keys("E") + random_keys(salt + seed, kKeysPerRun));
       expect_clean_end(*d, r, std::string(d->name) + ", new, seed " + std::to_string(seed));
     }
     const std::string sample =
         harness::slurp(harness::samples_dir() / (std::string(d->name) + ".hex"));
     for (std::uint32_t seed = 101; seed <= 130; ++seed) {
-      auto r = harness::run(body(*d), {"p.hex", "1"},
+      auto r = harness::run(answering_body(*d), {"p.hex", "1"},
                             platform::keys("F1 E") + random_keys(salt + seed, kKeysPerRun),
                             with_file(sample));
       expect_clean_end(*d, r, std::string(d->name) + ", sample, seed " + std::to_string(seed));
     }
     for (std::uint32_t i = 0; i < files.size(); ++i) {
-      auto r = harness::run(body(*d), {"p.hex", "1"},
+      auto r = harness::run(answering_body(*d), {"p.hex", "1"},
                             platform::keys("F1") + random_keys(salt + 500 + i, kKeysPerRun),
                             with_file(files[i].data));
       expect_clean_end(*d, r, what(*d, files[i].name));

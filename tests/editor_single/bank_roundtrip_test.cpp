@@ -16,9 +16,9 @@
 
 namespace {
 
-using bank_test::body;
-using bank_test::grid_row;
 using bank_test::image;
+using harness::answering_body;
+using harness::grid_fields;
 using single::Deliverable;
 
 constexpr const char* kEmptyS = "00000F0000000F00";
@@ -126,7 +126,8 @@ const Trip kTrips[] = {
 
 TEST(BankRoundTrip, TypedRowsAreStoredAsTheirHalvesAndShownAgainAsTyped) {
   for (const Trip& t : kTrips) {
-    auto edited = harness::run(body(*t.d), {"new.hex", "2"}, std::string(t.keys) + " Esc");
+    auto edited =
+        harness::run(answering_body(*t.d), {"new.hex", "2"}, std::string(t.keys) + " Esc");
     ASSERT_EQ(edited.status, 0) << t.what;
     EXPECT_EQ(edited.text(24, 0, 41), "  Press Return to Edit, Escape to Leave  ") << t.what;
     const std::string saved = edited.file("TEMP.PRG");
@@ -140,14 +141,14 @@ TEST(BankRoundTrip, TypedRowsAreStoredAsTheirHalvesAndShownAgainAsTyped) {
     // Q at the menu leaves and saves the image as read.
     harness::RunOptions o;
     o.files["p.hex"] = saved;
-    auto reopened = harness::run(body(*t.d), {"p.hex", "1"}, "Q", o);
+    auto reopened = harness::run(answering_body(*t.d), {"p.hex", "1"}, "Q", o);
     ASSERT_EQ(reopened.status, 0) << t.what;
     EXPECT_EQ(reopened.pc->keys_left(), 0u) << t.what;
     for (int channel = 1; channel <= 16; ++channel) {
-      std::string want = bank_test::kBlankRow;
+      std::string want = harness::kBlankFields;
       for (const auto& [c, text] : t.shown)
         if (c == channel) want = text;
-      EXPECT_EQ(grid_row(reopened, channel), want) << t.what << ", channel " << channel;
+      EXPECT_EQ(grid_fields(reopened, channel), want) << t.what << ", channel " << channel;
     }
     EXPECT_EQ(harness::hex(reopened.file("TEMP.PRG")), harness::hex(expected)) << t.what;
   }

@@ -90,7 +90,7 @@ TEST(SingleSamples, OpenAndSaveUnchanged) {
 
 // Each sample shown again: the fields as the decode writes them.
 TEST(SingleSamples, ShowTheirChannels) {
-  constexpr const char* kBlank = "   .    |   .    |   . |   . | | ";
+  constexpr const char* kBlank = harness::kBlankFields;
   struct Shown {
     const single::Deliverable* d;
     std::vector<const char*> rows;  // channels 1, 2, ...: Tx|Rx|Tx tone|Rx tone|CCT|STE
@@ -126,7 +126,7 @@ TEST(SingleSamples, ShowTheirChannels) {
     auto r = harness::run(harness::answering_body(*s.d), {"sample.hex", "1"}, "F2 Esc", o);
     for (std::size_t i = 0; i < s.rows.size(); ++i) {
       const int c = static_cast<int>(i) + 1;
-      EXPECT_EQ(harness::grid_fields(*r.pc, c), s.rows[i]) << s.d->name << " channel " << c;
+      EXPECT_EQ(harness::grid_fields(r, c), s.rows[i]) << s.d->name << " channel " << c;
     }
   }
 }

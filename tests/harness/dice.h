@@ -25,6 +25,32 @@ struct Dice {
   }
 };
 
+// A garbled personality file and its name in the tests' messages.
+struct Garbled {
+  std::string name;
+  std::string data;
+};
+
+// The image a file gives: its first `size` bytes, zero bytes behind a short
+// file's end.
+inline std::string as_image(const std::string& file, std::size_t size) {
+  std::string img = file.substr(0, size);
+  img.resize(size, '\0');
+  return img;
+}
+
+// Whether every character is a hex digit as the programs write them.
+inline bool all_hex_digits(const std::string& s) {
+  return s.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+}
+
+// `keys` n times, each followed by a blank.
+inline std::string repeat(const std::string& keys, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += keys + " ";
+  return s;
+}
+
 // Every named key, the digits, the letters but capital Q (which would end
 // most runs within a few keys; the tests type it last), the characters the
 // grid reads as keys, a Ctrl letter and Alt held alone.
