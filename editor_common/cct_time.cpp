@@ -28,6 +28,10 @@ const screen::ScreenText kCctTimeLines[3] = {
     {14, 10, "CCT time      min. "},
 };
 
+void cct_bell(screen::Screen& s) {
+  screen::scr_print(s, "\a");
+}
+
 const char* cct_time_text(int code) {
   return code >= 0 && code < kCctCodes ? kCctTimeTexts[code] : nullptr;
 }
@@ -43,8 +47,8 @@ void cct_time_edit(screen::Screen& s, const CctPopup& p, int& code) {
       if (screen::key_scan(key) == screen::KEY_F1) return;
       if (screen::key_scan(key) == screen::KEY_F2) {
         code = code + 1 < kCctCodes && code >= 0 ? code + 1 : 0;
-      } else if (p.bell_on_other_keys) {
-        screen::scr_print(s, "\a");
+      } else if (p.other_keys) {
+        p.other_keys(s);
       }
     }
   });

@@ -14,10 +14,15 @@ namespace editor {
 struct CctPopup {
   screen::Window window;
   std::span<const screen::ScreenText> lines;
-  int time_row;             // the time text stands at (time_row, 19)
-  bool at_cursor;           // lines and time printed at the BIOS cursor, not into video memory
-  bool bell_on_other_keys;  // extended keys other than F1 and F2 ring the bell
+  int time_row;    // the time text stands at (time_row, 19)
+  bool at_cursor;  // lines and time printed at the BIOS cursor, not into video memory
+  // What an extended key other than F1 and F2 sounds (cct_bell, or an
+  // editor's own beep); nullptr: nothing.
+  void (*other_keys)(screen::Screen& s);
 };
+
+// The DOS bell, written at the cursor.
+void cct_bell(screen::Screen& s);
 
 // The three lines at rows 10, 12 and 14, the time on row 14.
 extern const screen::ScreenText kCctTimeLines[3];

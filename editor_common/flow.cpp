@@ -26,6 +26,29 @@ CommandLine command_line(const std::vector<std::string>& args, const char* title
   return {args[0], args[1].empty() ? '\0' : args[1][0]};
 }
 
+MenuCommand menu_command(std::uint8_t ascii) {
+  switch (ascii) {
+    case screen::KEY_ENTER:
+    case 'E':
+    case 'e':
+      return MenuCommand::Edit;
+    case screen::KEY_ESC:
+    case 'B':
+    case 'b':
+    case 'Q':
+    case 'q':
+    case 'X':
+    case 'x':
+      return MenuCommand::Leave;
+    case '?':
+    case 'H':
+    case 'h':
+      return MenuCommand::KeyHelp;
+    default:
+      return MenuCommand::Other;
+  }
+}
+
 void prompt_show(screen::Screen& s, const char* text) {
   screen::scr_put_string(s, screen::PROMPT_ROW, 0, text);
   screen::scr_park_cursor(s);
@@ -74,9 +97,9 @@ void report_close_and_print(platform::Machine& pc, personality::Report& report) 
     case personality::OutfileResult::Written:
       break;
     case personality::OutfileResult::NotCreated:
-      platform::program_exit(platform::EXIT_SAVED,
-                             std::string(personality::TEMP_FILE) +
-                                 " could not be created: " + outcome.reason());
+      platform::program_exit(
+          platform::EXIT_SAVED,
+          std::string(personality::TEMP_FILE) + " could not be created: " + outcome.reason());
     case personality::OutfileResult::WriteFailed:
       platform::program_exit(platform::EXIT_ERROR,
                              personality::outfile_failure_text(personality::TEMP_FILE, outcome));

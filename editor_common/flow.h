@@ -16,8 +16,8 @@
 namespace editor {
 
 // The main window that every editor screen stands in.
-inline constexpr screen::Window kMainWindow{screen::WindowKind::Framed, {1, 78, 4, 23},
-                                            screen::SLOT_MAIN};
+inline constexpr screen::Window kMainWindow{
+    screen::WindowKind::Framed, {1, 78, 4, 23}, screen::SLOT_MAIN};
 
 // The usage banner on standard output, one line each: the maker's line, the
 // title, the maker's notice and contact lines, and `extra` when there is one.
@@ -34,6 +34,12 @@ struct CommandLine {
 // title) and ends the program with EXIT_ERROR.
 [[nodiscard]] CommandLine command_line(const std::vector<std::string>& args, const char* title,
                                        const char* extra = nullptr);
+
+// The letter commands that the single-personality and legacy menus share:
+// Enter or E edits; Escape, B, Q or X leaves and saves; "?" or H opens the
+// key help (letters in either case).  Every other key is the menu's own.
+enum class MenuCommand { Other, Edit, Leave, KeyHelp };
+[[nodiscard]] MenuCommand menu_command(std::uint8_t ascii);
 
 // Writes a 41-character prompt at row 24, column 0 and parks the cursor.
 void prompt_show(screen::Screen& s, const char* text);

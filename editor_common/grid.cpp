@@ -202,7 +202,7 @@ void grid_edit(screen::Screen& s, GridCursor& c, const GridLoop& loop,
                const std::function<void(int col)>& help) {
   screen::scr_set_cursor(s, c.row, c.col);
   for (;;) {
-    const platform::KeyWord key = screen::scr_get_key(s);
+    const platform::KeyWord key = loop.read_key(s);
     const GridAction action = loop.action(key);
     if (action == GridAction::End) return;
     const std::uint8_t ascii = screen::key_ascii(key);

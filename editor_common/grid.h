@@ -78,6 +78,9 @@ enum class GridAction {
 struct GridLoop {
   GridAction (*action)(platform::KeyWord key);
   void (*beep)(screen::Screen& s);
+  // How the loop waits for a key: the toolkit's read (which also reports a
+  // held Alt), or a family's own.
+  platform::KeyWord (*read_key)(screen::Screen& s) = screen::scr_get_key;
 };
 
 // The KeyCode loop, extended keys sharing codes with characters (typed "H"

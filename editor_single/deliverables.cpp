@@ -23,10 +23,10 @@ constexpr ScreenText kCctHalcyonSXLines[] = {
 };
 constexpr editor::CctPopup kCctHalcyonS{
     {screen::WindowKind::Shadowed, {8, 60, 8, 16}, screen::SLOT_POPUP}, editor::kCctTimeLines,
-    14, false, true};
+    14, false, editor::cct_bell};
 constexpr editor::CctPopup kCctHalcyonSX{
     {screen::WindowKind::Framed, {8, 60, 7, 15}, screen::SLOT_CCT}, kCctHalcyonSXLines, 13, true,
-    false};
+    nullptr};
 
 constexpr const personality::ReportColumns* kRowTitles = &personality::kRowLayoutColumns;
 constexpr const personality::ReportColumns* kBankTitles = &personality::kBankColumns;

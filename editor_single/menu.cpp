@@ -26,38 +26,20 @@ MenuResult menu_select_command(SgRun& run) {
   screen::scr_park_cursor(s);
   for (;;) {
     const std::uint8_t ascii = screen::key_ascii(screen::scr_get_key(s));
-    switch (ascii) {
-      case screen::KEY_ENTER:
-      case 'E':
-      case 'e':
-        return MENU_EDIT;
-      case screen::KEY_ESC:
-      case 'B':
-      case 'b':
-      case 'Q':
-      case 'q':
-      case 'X':
-      case 'x':
-        return MENU_LEAVE;
-      case '?':
-      case 'H':
-      case 'h':
-        help_keys(run);
-        break;
-      case 'C':
-      case 'c':
-      case 'T':
-      case 't':
-        if (run.d.cct) {
-          opts_edit_cct_time(run);
-          break;
-        }
-        [[fallthrough]];
-      default:
-        // Function and cursor keys (ASCII 0), the code of a held Alt and
-        // every other character.
-        screen::scr_beep(s);
-        break;
+    const editor::MenuCommand command = editor::menu_command(ascii);
+    if (command == editor::MenuCommand::Edit) return MENU_EDIT;
+    if (command == editor::MenuCommand::Leave) return MENU_LEAVE;
+    if (command == editor::MenuCommand::KeyHelp) {
+      help_keys(run);
+      continue;
+    }
+    const bool cct_key = ascii == 'C' || ascii == 'c' || ascii == 'T' || ascii == 't';
+    if (cct_key && run.d.cct) {
+      opts_edit_cct_time(run);
+    } else {
+      // Function and cursor keys (ASCII 0), the code of a held Alt and
+      // every other character.
+      screen::scr_beep(s);
     }
   }
 }

@@ -27,6 +27,9 @@ struct MessageForm {
   bool lists;
   bool park_before_ctcss_list;
   bool park_before_dcg_list;
+  // What sounds first where bell_first says so: the bell, or the
+  // deliverable's own beep.
+  void (*beep)(screen::Screen& s) = screen::scr_beep;
 };
 
 struct Hooks {

@@ -10,7 +10,7 @@ enum MessageId { MSG_CHANNEL_INVALID, MSG_OUT_OF_BAND, MSG_CTCSS_INVALID, MSG_DC
 
 void show(DataContext& ctx, MessageId id, int number, int cursor_row, int cursor_col) {
   const MessageForm& m = ctx.messages;
-  if (m.bell_first) screen::scr_beep(ctx.scr);
+  if (m.bell_first) m.beep(ctx.scr);
   screen::scr_set_cursor(ctx.scr, m.row, m.col);
   screen::scr_print(ctx.scr, screen::strprintf(m.text[id], number));
   if (m.lists && (id == MSG_CTCSS_INVALID || id == MSG_DCG_INVALID)) {

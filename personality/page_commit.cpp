@@ -102,22 +102,20 @@ int commit_read_tones(DataContext& ctx, const Codec& c, int row, CommitRow& r) {
   return 0;
 }
 
+const StepEntry* commit_row_step(const BandRow& band, StepFlags tx, StepFlags rx) {
+  if (band.step.needs == 0 || (tx & rx & band.step.needs)) return &band.step;
+  if (band.alt_step && (tx & rx & band.alt_step->needs)) return &*band.alt_step;
+  return nullptr;
+}
+
 int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& k, int row,
                       const CommitRow& r, ChannelRecord& rec) {
   const Model& m = c.model;
   const BandRow* band = m.band(r.cls);
   if (!band) return refuse(ctx, row, COL_TX_FREQ);
-  const StepEntry* step = &band->step;
-  if (step->needs != 0) {
-    if (k.tx_flags & k.rx_flags & band->step.needs) {
-      step = &band->step;
-    } else if (band->alt_step && (k.tx_flags & k.rx_flags & band->alt_step->needs)) {
-      step = &*band->alt_step;
-    } else {
-      return refuse(ctx, row, COL_TX_FREQ);
-    }
-    if (band->alt_step) k.tx_flags = k.rx_flags = step->needs;
-  }
+  const StepEntry* step = commit_row_step(*band, k.tx_flags, k.rx_flags);
+  if (!step) return refuse(ctx, row, COL_TX_FREQ);
+  if (step->needs != 0 && band->alt_step) k.tx_flags = k.rx_flags = step->needs;
 
   const FreqValue rx_if = offset_by(r.rx, rx_if_offset(*band, ctx.if_choice));
   ChannelFields f;

@@ -47,6 +47,10 @@ void commit_finish(DataContext& ctx, const Codec& c);
 // Reads and validates the tone, STE and CCT fields of a row.  1 after a
 // message.
 [[nodiscard]] int commit_read_tones(DataContext& ctx, const Codec& c, int row, CommitRow& r);
+// The step of a row of `band` whose frequencies fit tx and rx: the band's
+// step when both fit it (or it asks no fit), else its alternative step when
+// both fit that; nullptr when neither fits.
+[[nodiscard]] const StepEntry* commit_row_step(const BandRow& band, StepFlags tx, StepFlags rx);
 // Encodes a row that has a receive frequency: the model's step rule, the IF
 // offset, the synthesizer words and the tone flags, into its record.  A
 // record that would carry the empty or the no-transmit mark is refused.  1

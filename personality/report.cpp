@@ -10,8 +10,7 @@ namespace personality {
 
 namespace {
 
-constexpr const char* kNotice =
-    "             Check every channel against the licence before programming a radio";
+constexpr const char* kNotice = "Check every channel against the licence before programming a radio";
 
 // The report is a text file: every line end becomes CR LF.
 void put_text(Report& report, std::string_view text) {
@@ -50,7 +49,7 @@ void report_open(Report& report, const ReportStyle& style, std::string_view path
   report.text.clear();
   put_line(report, std::string(10, ' ') + MAKER_LINE);
   put_line(report, style.model_line);
-  put_line(report, kNotice);
+  put_line(report, std::string(static_cast<std::size_t>(style.notice_indent), ' ') + kNotice);
   put_line(report, "");
   // The ctime text carries its own line end and the format adds one more,
   // so an empty line follows the date; the date's line end also counts in

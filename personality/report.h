@@ -34,6 +34,7 @@ struct ReportStyle {
   const ReportColumns* title;   // written once after the header; nullptr in
                                 // the multi-mode editors, which title each page
   ChannelLabel label;
+  int notice_indent = 13;  // blanks before the maker's notice on header line 3
 };
 
 struct Report {

@@ -118,14 +118,18 @@ int Machine::console_getche() {
   return ascii;
 }
 
-std::string Machine::console_read_line(std::size_t max_len) {
+std::optional<std::string> Machine::console_read_line(std::size_t max_len) {
+  constexpr int kCtrlD = 0x04;
+  constexpr int kCtrlZ = 0x1A;
   std::string line;
   for (;;) {
     KeyWord key = read_key();
     int ascii = key & 0xFF;
-    if (ascii == '\r' || ascii == '\n') {
+    const bool end_of_input = line.empty() && (ascii == kCtrlD || ascii == kCtrlZ);
+    if (ascii == '\r' || ascii == '\n' || end_of_input) {
       console_putc('\r');
       console_putc('\n');
+      if (end_of_input) return std::nullopt;
       return line;
     }
     if (ascii == '\b') {

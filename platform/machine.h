@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -70,8 +71,10 @@ class Machine {
   // Echoing single-character read: an extended key gives 0 now and its scan
   // code on the next call.
   int console_getche();
-  // Line read for numeric input: echoes, Backspace erases, Enter ends.
-  std::string console_read_line(std::size_t max_len = 80);
+  // Line read for numeric input: echoes, Backspace erases, Enter ends; at
+  // most max_len characters are taken.  Ctrl-Z or Ctrl-D at the start of a
+  // line is the end of the input, as on a DOS or a Unix console: nothing.
+  std::optional<std::string> console_read_line(std::size_t max_len = 80);
 
   // --- clock and printer ---
   virtual std::time_t now() = 0;

@@ -13,6 +13,7 @@ const Model& vestasx();    // Vesta SX: VHF 1, UHF 2
 // The bank-layout models.
 const Model& halcyon_s();   // Halcyon S: VHF 1 or 2 by the bandsplit answer, UHF 3
 const Model& halcyon_sx();  // Halcyon SX: VHF 1, UHF 3
+const Model& halcyon_sx128();  // 128-channel Halcyon SX: VHF 1, UHF 3
 
 // The band classifiers of the models: the band limits in the model's class
 // numbering, the radio-IF question band and the range codes.

@@ -10,6 +10,7 @@
 
 #include "platform/exit.h"
 #include "platform/scripted.h"
+#include "tests/harness/grid_loop.h"
 #include "tests/harness/picture.h"
 
 namespace {
@@ -256,28 +257,7 @@ TEST(GridBlank, FieldsAndPoints) {
 
 namespace {
 
-struct LoopCase {
-  int row, col;
-  const char* keys;
-  int want_row, want_col;
-  int bells;
-};
-
-void run_loop_table(const editor::GridLoop& loop, const std::vector<LoopCase>& cases) {
-  for (const LoopCase& n : cases) {
-    ScriptedMachine pc;
-    screen::Screen s(pc);
-    GridCursor c{n.row, n.col};
-    int helps = 0;
-    pc.push_keys(platform::keys(std::string(n.keys) + " Esc"));
-    editor::grid_edit(s, c, loop, [&](int) { ++helps; });
-    EXPECT_EQ(c.row, n.want_row) << n.keys << " from " << n.row << "," << n.col;
-    EXPECT_EQ(c.col, n.want_col) << n.keys << " from " << n.row << "," << n.col;
-    EXPECT_EQ(pc.cursor_row() * 100 + pc.cursor_col(), n.want_row * 100 + n.want_col) << n.keys;
-    EXPECT_EQ(pc.bells, n.bells) << n.keys;
-    EXPECT_EQ(pc.keys_left(), 0u) << n.keys;
-  }
-}
+using harness::run_loop_table;
 
 TEST(GridEditWithoutHelp, F5AndQuestionMarkDoNothingAndF2StillCopiesDown) {
   run_loop_table(editor::kGridEditWithoutHelp, {

@@ -25,21 +25,13 @@ using harness::answering_body;
 using harness::as_image;
 using harness::Dice;
 using harness::Garbled;
+using harness::random_digits;
 using harness::repeat;
 using harness::RunOptions;
 using harness::RunResult;
 using single::Deliverable;
 
 constexpr std::size_t kImageSize = 256;
-
-
-// Characters a hex image may hold: digits in either case, a blank and the
-// letters the grid reads as values.
-std::string random_digits(Dice& dice, std::size_t n) {
-  std::string s(n, '0');
-  for (char& c : s) c = "0123456789ABCDEFabcdef NRTY"[dice.below(27)];
-  return s;
-}
 
 std::vector<Garbled> garbled_files() {
   std::vector<Garbled> files;
@@ -121,8 +113,7 @@ TEST(SingleGarbledFile, PrintedWithTheTitleLine) {
       const std::size_t titles = report.find("\r\nCh    Transmit");
       ASSERT_NE(titles, std::string::npos) << what(*d, g.name);
       // At most 16 channel lines after it.
-      EXPECT_LE(std::count(report.begin() + static_cast<long>(titles) + 2, report.end(), '\n'),
-                17)
+      EXPECT_LE(std::count(report.begin() + static_cast<long>(titles) + 2, report.end(), '\n'), 17)
           << what(*d, g.name);
       EXPECT_EQ(r.pc->printed.size(), 1u) << what(*d, g.name);
       // Q at the question, where one comes, ends with 0 and writes nothing.
@@ -144,12 +135,13 @@ TEST(SingleGarbledFile, PrintedWithTheTitleLine) {
 // held alone.
 std::vector<unsigned> key_pool() {
   std::vector<unsigned> pool;
-  for (const char* name : {"Enter", "Tab", "BS", "Space", "F1", "F2", "F3", "F5", "F10", "Home",
-                           "Up", "PgUp", "Left", "Right", "End", "Down", "PgDn", "Ins", "Del",
-                           "Alt", "^A"}) {
+  for (const char* name :
+       {"Enter", "Tab",  "BS",    "Space", "F1",   "F2",   "F3",  "F5",  "F10", "Home", "Up",
+        "PgUp",  "Left", "Right", "End",   "Down", "PgDn", "Ins", "Del", "Alt", "^A"}) {
     pool.push_back(platform::key_by_name(name));
   }
-  for (char c : std::string("0123456789abcdefhnrtyBCDEHNRTXY.?")) pool.push_back(platform::key_for_char(c));
+  for (char c : std::string("0123456789abcdefhnrtyBCDEHNRTXY.?"))
+    pool.push_back(platform::key_for_char(c));
   return pool;
 }
 

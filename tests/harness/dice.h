@@ -25,7 +25,7 @@ struct Dice {
   }
 };
 
-// A garbled personality file and its name in the tests' messages.
+// A garbled personality file and its name for the failure messages.
 struct Garbled {
   std::string name;
   std::string data;
@@ -67,9 +67,12 @@ inline std::vector<unsigned> key_pool() {
   return pool;
 }
 
-inline std::vector<unsigned> operator+(std::vector<unsigned> a, const std::vector<unsigned>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+// Characters a hexadecimal image may hold: digits in either case, a blank
+// and the letters the grid reads as values.
+inline std::string random_digits(Dice& dice, std::size_t n) {
+  std::string s(n, '0');
+  for (char& c : s) c = "0123456789ABCDEFabcdef NRTY"[dice.below(27)];
+  return s;
 }
 
 // `count` random keys from a generator seeded with `seed`: mostly single

@@ -26,6 +26,7 @@ struct Picture {
   Cells cells{};
   int cursor_row = 0, cursor_col = 0;
   int bells = 0;
+  int beeps = 0;  // the speaker's
 
   platform::Cell cell(int row, int col) const { return cells[row * platform::kCols + col]; }
   std::uint8_t attr(int row, int col) const { return platform::cell_attr(cell(row, col)); }
@@ -48,6 +49,7 @@ inline Picture picture_of(const platform::ScriptedMachine& pc) {
   p.cursor_row = pc.cursor_row();
   p.cursor_col = pc.cursor_col();
   p.bells = pc.bells;
+  p.beeps = pc.beeps;
   return p;
 }
 
@@ -82,21 +84,31 @@ class PictureMachine : public platform::ScriptedMachine {
 // A whole program run (as harness::run) on a picture machine: the pictures
 // at every key wait, and last the screen as the program left it.
 struct PictureRun {
-  RunResult result;
+  RunResult result;  // status, files and standard output (its machine is not the one run)
   std::vector<Picture> pictures;
+  std::size_t keys_left = 0;  // of the script, when the run ended
 };
 
 inline PictureRun run_with_pictures(const platform::ProgramBody& body,
-                                    const std::vector<std::string>& args, const std::string& script,
-                                    const RunOptions& options = {}) {
+                                    const std::vector<std::string>& args,
+                                    const std::vector<unsigned>& keys,
+                                    const RunOptions& options = {},
+                                    PictureMachine::When when = PictureMachine::When::KeyWaiting) {
   PictureRun out;
-  PictureMachine pc;
-  pc.push_keys(platform::keys(script));
+  PictureMachine pc(when);
+  pc.push_keys(keys);
   out.result = run([&](platform::Machine&, const std::vector<std::string>& a) { body(pc, a); },
                    args, "", options);
   out.pictures = std::move(pc.pictures);
   out.pictures.push_back(picture_of(pc));
+  out.keys_left = pc.keys_left();
   return out;
+}
+inline PictureRun run_with_pictures(const platform::ProgramBody& body,
+                                    const std::vector<std::string>& args, const std::string& script,
+                                    const RunOptions& options = {},
+                                    PictureMachine::When when = PictureMachine::When::KeyWaiting) {
+  return run_with_pictures(body, args, platform::keys(script), options, when);
 }
 
 }  // namespace harness

@@ -52,6 +52,15 @@ TEST(Console, LineReadEchoesAndErases) {
   EXPECT_THROW(pc.console_read_line(), platform::ScriptExhausted);
 }
 
+TEST(Console, CtrlZOrCtrlDAtTheStartOfALineEndTheInput) {
+  ScriptedMachine pc;
+  pc.push_keys(platform::keys("^Z ^D 1 ^Z ^D Enter"));
+  EXPECT_EQ(pc.console_read_line(), std::nullopt);
+  EXPECT_EQ(pc.console_read_line(), std::nullopt);
+  // Behind a character they are control characters like any other: dropped.
+  EXPECT_EQ(pc.console_read_line(), "1");
+}
+
 TEST(Console, CursorKeepsOnlyTheLowBytes) {
   ScriptedMachine pc;
   pc.set_cursor(0x119, 0x203);
