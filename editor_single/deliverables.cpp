@@ -1,6 +1,7 @@
 #include "editor_single/deliverables.h"
 
 #include "editor_common/help_boxes.h"
+#include "editor_single/questions.h"
 #include "personality/bank.h"
 #include "personality/models/models.h"
 #include "personality/row_layout.h"
@@ -175,8 +176,9 @@ const Deliverable kHalcyonS{
     .report = {"                  Halcyon S Programmer Version 5.2", kBankTitles,
                ChannelLabel::Bank},
     .key_help = editor::kKeyHelpWithCct,
-    .field_help = {},
-    .if_question = nullptr,
+    .field_help = {&editor::kFrequencyHelpBandspread, &editor::kToneHelpEia,
+                   &editor::kCctSteHelpOneDuration},
+    .if_question = &kIfBandsplitQuestion,
     .bandsplit_question = nullptr,
     .codec = &kHalcyonSImage,
 };
@@ -197,7 +199,7 @@ const Deliverable kTrekr{
     .key_help = editor::kKeyHelpWithoutCct,
     .field_help = {},
     .if_question = nullptr,
-    .bandsplit_question = nullptr,
+    .bandsplit_question = &kBandsplitQuestion,
     .codec = &kTrekrImage,
 };
 
@@ -216,7 +218,8 @@ const Deliverable kVestasWb{
     .report = {"              Vesta S with Wideband Software Version 5.2", kRowTitles,
                ChannelLabel::Number},
     .key_help = editor::kKeyHelpWithoutCct,
-    .field_help = {},
+    .field_help = {&editor::kFrequencyHelpBandspread, &editor::kToneHelpRange,
+                   &editor::kCctSteHelpMinutes},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
     .codec = &kVestasWbImage,
@@ -237,7 +240,8 @@ const Deliverable kHalcyonSX{
     .report = {"                  Halcyon SX Programmer Version 5.2", kBankTitles,
                ChannelLabel::Bank},
     .key_help = editor::kKeyHelpWithCct,
-    .field_help = {},
+    .field_help = {&editor::kFrequencyHelpPlain, &editor::kToneHelpEia,
+                   &editor::kCctSteHelpOneDuration},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
     .codec = &kHalcyonSXImage,
@@ -257,7 +261,8 @@ const Deliverable kVestas{
     .messages = kRowLayoutMessages,
     .report = {"                       Vesta S Version 5.2", kRowTitles, ChannelLabel::Number},
     .key_help = editor::kKeyHelpWithoutCct,
-    .field_help = {},
+    .field_help = {&editor::kFrequencyHelpBandspread, &editor::kToneHelpEia,
+                   &editor::kCctSteHelpMinutes},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
     .codec = &kVestasImage,
@@ -277,13 +282,15 @@ const Deliverable kVestasX{
     .messages = kRowLayoutMessages,
     .report = {"                       Vesta SX Version 5.2", kRowTitles, ChannelLabel::Number},
     .key_help = editor::kKeyHelpWithoutCct,
-    .field_help = {},
-    .if_question = nullptr,
+    .field_help = {&editor::kFrequencyHelpPlain, &editor::kToneHelpRange,
+                   &editor::kCctSteHelpMinutes},
+    .if_question = &kRadioIfQuestion,
     .bandsplit_question = nullptr,
     .codec = &kVestasXImage,
 };
 
-// The flow, menu and texts of edit-trekr; only the model codecs differ.
+// The flow, menu and texts of edit-trekr; only the model codecs differ, and
+// its commit asks no bandsplit question.
 const Deliverable kTrekr800{
     .name = "edit-trekr800",
     .usage_title = "Trekr Personality Code Editor Revision 5.2",

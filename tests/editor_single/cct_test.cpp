@@ -1,11 +1,13 @@
 // The CCT time pop-up of the two Halcyon editors: its box and lines, the
-// time text of every code as F2 steps round, the keys it ignores or rings
-// at, the screen put back, and the time saved in character 17.
+// whole screen while it is open on each display, the time text of every
+// code as F2 steps round, the keys it ignores or rings at, the screen put
+// back, and the time saved in character 17.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/harness/picture.h"
+#include "tests/harness/popup.h"
 #include "tests/harness/single.h"
 
 namespace {
@@ -53,6 +55,34 @@ TEST(CctTime, TheBoxItsLinesAndEveryCodeAsF2StepsRound) {
     // F1 closes it and is consumed; the menu screen is back cell for cell.
     EXPECT_EQ(r.pictures.at(10).cells, r.pictures.at(0).cells);
     EXPECT_EQ(r.result.status, 0);
+  }
+}
+
+TEST(CctTime, TheWholeScreenWhileOpenOnEveryDisplay) {
+  for (const Form& f : kForms) {
+    for (const int mode : {3, 7, 2}) {
+      SCOPED_TRACE(std::string(f.d->name) + " video mode " + std::to_string(mode));
+      harness::RunOptions o;
+      o.video_mode = mode;
+      auto r = harness::run_with_pictures(body(*f.d), {"new.hex", "2"}, "C F2 F1 Esc", o);
+      ASSERT_EQ(r.result.status, 0);
+      const harness::Picture& menu = r.pictures.at(0);
+      const bool colour = mode == 3;
+      for (int i : {1, 2}) {
+        const harness::Cells want = harness::popup_look(
+            menu.cells, {{8, 60, f.box_top, f.box_bottom + 1},
+                         colour ? std::uint8_t{0x30} : screen::ATTR_MONO,
+                         colour && f.shadow,
+                         {{f.first_row, 10, "Press F1 if the Carrier Control Timer is Correct"},
+                          {f.second_row, 10, "Press F2 to Change the Carrier Control Time Limit"},
+                          {f.time_row, 10, "CCT time      min. "},
+                          {f.time_row, 19, i == 1 ? "3:00" : "3:30"}}});
+        EXPECT_EQ(r.pictures.at(i).cells, want)
+            << harness::cells_differing(r.pictures.at(i).cells, want);
+      }
+      EXPECT_EQ(r.pictures.at(3).cells, menu.cells)
+          << harness::cells_differing(r.pictures.at(3).cells, menu.cells);
+    }
   }
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/harness/picture.h"
+#include "tests/harness/popup.h"
 #include "tests/harness/single.h"
 
 namespace {
@@ -98,50 +100,54 @@ TEST(SingleMenu, EveryKeyOfTheTable) {
 
 // The key help: with the "C" line on row 13 in the Halcyon editors, without
 // it and with row 10 blank in the others; a shadowed box in the pop-up
-// colour that any key closes, the menu screen back cell for cell.
-TEST(SingleMenu, KeyHelpWithOrWithoutTheCLine) {
-  const char* const kWithC[] = {"- HELP -",
-                                "Description of keys :",
-                                "RETURN - Edit, Edits the Current personality",
-                                "Esc - Back up one Level, saves the current personality",
-                                "E - Edit, same as pressing the RETURN or ENTER key",
-                                "C - CCT , Sets the Carrier Control Timer length",
-                                "H - Help, displays help for the current field",
-                                "B - Back up one level, same as pressing the Esc key",
-                                "",
-                                "Press any key to continue"};
-  const char* const kWithoutC[] = {"- HELP -",
-                                   "Description of keys :",
-                                   "",
-                                   "RETURN - Edit, Edits the Current personality",
-                                   "Esc - Back up one Level, saves the current personality",
-                                   "E - Edit, same as pressing the RETURN or ENTER key",
-                                   "H - Help, displays help for the current field",
-                                   "B - Back up one level, same as pressing the Esc key",
-                                   "",
-                                   "Press any key to continue"};
+// colour (07h without a shadow on "B" and "M" displays) that any key
+// closes, Alt held or Escape, the key consumed and the menu screen back
+// cell for cell.
+TEST(SingleMenu, KeyHelpWithOrWithoutTheCLineOnEveryDisplay) {
+  const std::vector<screen::ScreenText> kWithC = {
+      {8, 36, "- HELP -"},
+      {9, 13, "Description of keys :"},
+      {10, 13, "RETURN - Edit, Edits the Current personality"},
+      {11, 13, "Esc - Back up one Level, saves the current personality"},
+      {12, 13, "E - Edit, same as pressing the RETURN or ENTER key"},
+      {13, 13, "C - CCT , Sets the Carrier Control Timer length"},
+      {14, 13, "H - Help, displays help for the current field"},
+      {15, 13, "B - Back up one level, same as pressing the Esc key"},
+      {17, 13, "Press any key to continue"}};
+  const std::vector<screen::ScreenText> kWithoutC = {
+      {8, 36, "- HELP -"},
+      {9, 13, "Description of keys :"},
+      {11, 13, "RETURN - Edit, Edits the Current personality"},
+      {12, 13, "Esc - Back up one Level, saves the current personality"},
+      {13, 13, "E - Edit, same as pressing the RETURN or ENTER key"},
+      {14, 13, "H - Help, displays help for the current field"},
+      {15, 13, "B - Back up one level, same as pressing the Esc key"},
+      {17, 13, "Press any key to continue"}};
   for (const Deliverable* d : kSingle) {
-    SCOPED_TRACE(d->name);
-    auto r = harness::run_with_pictures(body(*d), {"new.hex", "2"}, "h Alt Esc");
-    const harness::Picture& menu = r.pictures.at(0);
-    const harness::Picture& open = r.pictures.at(1);
-    const char* const* lines = d->cct ? kWithC : kWithoutC;
-    for (int i = 0; i < 10; ++i) {
-      const int row = 8 + i;
-      const int col = row == 8 ? 36 : 13;
-      const std::string text = lines[i];
-      if (text.empty()) {
-        EXPECT_EQ(open.text(row, 12, 58), std::string(58, ' ')) << row;
-      } else {
-        EXPECT_EQ(open.text(row, col, static_cast<int>(text.size())), text) << row;
+    for (const int mode : {3, 7, 2}) {
+      SCOPED_TRACE(std::string(d->name) + " video mode " + std::to_string(mode));
+      harness::RunOptions o;
+      o.video_mode = mode;
+      // Escape would leave and "z" beeps at the menu: one bell, the menu
+      // waiting again after each help.
+      auto r = harness::run_with_pictures(body(*d), {"new.hex", "2"}, "h Alt H Esc z Esc", o);
+      ASSERT_EQ(r.result.status, 0);
+      ASSERT_EQ(r.pictures.size(), 7u);
+      const harness::Picture& menu = r.pictures.at(0);
+      const bool colour = mode == 3;
+      const harness::Cells want =
+          harness::popup_look(menu.cells, {{11, 71, 8, 19},
+                                           colour ? std::uint8_t{0x30} : screen::ATTR_MONO,
+                                           colour,
+                                           d->cct ? kWithC : kWithoutC});
+      for (int i : {1, 3}) {
+        EXPECT_EQ(r.pictures.at(i).cells, want)
+            << harness::cells_differing(r.pictures.at(i).cells, want);
+        EXPECT_EQ(r.pictures.at(i).cursor_row, 25);
+        EXPECT_EQ(r.pictures.at(i + 1).cells, menu.cells);
       }
+      EXPECT_EQ(r.pictures.back().bells, 1);
     }
-    EXPECT_EQ(open.chr(8, 11), 213);  // the double-horizontal frame
-    EXPECT_EQ(open.attr(12, 20), 0x30);
-    EXPECT_EQ(open.attr(19, 40), 0x08);  // the shadow
-    EXPECT_EQ(open.cursor_row, 25);
-    EXPECT_EQ(r.pictures.at(2).cells, menu.cells);  // Alt closed it; the menu is back
-    EXPECT_EQ(r.result.status, 0);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "personality/models/models.h"
 #include "tests/harness/picture.h"
 #include "tests/harness/single.h"
 
@@ -52,11 +51,7 @@ int test_commit(DataContext& ctx, const personality::Codec&, HexImage& img) {
   return 0;
 }
 
-namespace m = personality::models;
-const personality::Codec kAnyCodec{
-    m::trekr(), personality::kRecordEmpty000F, personality::kCctComputed, m::trekr_bands(),
-    {0x98},     {false, true, false, false},          single::kRowLayoutMessages};
-const single::ImageCodec kTestCodec{kAnyCodec, test_decode, test_commit};
+const single::ImageCodec kTestCodec{harness::any_codec_row(), test_decode, test_commit};
 
 constexpr screen::ScreenText kQuestionLines[] = {{12, 22, "F1 or F2"}};
 const editor::Question kQuestion{
@@ -69,15 +64,11 @@ constexpr screen::ScreenText kHelpLines[] = {{10, 10, "frequency help"}};
 const editor::HelpBox kHelp{{8, 73, 8, 18}, editor::Paint::Popup, kHelpLines};
 
 single::Deliverable with_test_codec(const single::Deliverable& base) {
-  single::Deliverable row = base;
-  row.codec = &kTestCodec;
-  return row;
+  return harness::with_codec(base, kTestCodec);
 }
-
-platform::ProgramBody body(const single::Deliverable& row) {
-  return [row](platform::Machine& pc, const std::vector<std::string>& args) {
-    single::editor_main(pc, row, args);
-  };
+// The program of a row with the test codec plugged in.
+platform::ProgramBody program(const single::Deliverable& base) {
+  return harness::body_of_copy(with_test_codec(base));
 }
 
 class Plugs : public testing::Test {
@@ -89,7 +80,7 @@ TEST_F(Plugs, OpeningDecodesIntoTheGridAndLeavingSavesTheImageAsRead) {
   const std::string file = std::string(224, '0') + "0123456789ABCDEF" + std::string(16, '0');
   harness::RunOptions o;
   o.files["p.hex"] = file;
-  auto r = harness::run(body(with_test_codec(single::kVestas)), {"p.hex", "1"}, "Esc", o);
+  auto r = harness::run(program(single::kVestas), {"p.hex", "1"}, "Esc", o);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(seen.outputs, std::vector<int>{personality::OUTPUT_GRID});
   EXPECT_EQ(r.text(6, 8, 16), "0123456789ABCDEF");
@@ -102,8 +93,8 @@ TEST_F(Plugs, EditingRepeatsTheCommitUntilItSucceedsThenTheImageIsSaved) {
   seen.fail_commits = 1;
   // The first commit fails and puts the cursor on (9, 22); editing goes on
   // there; the second commit stores what was typed.
-  auto r = harness::run_with_pictures(body(with_test_codec(single::kTrekr)), {"n.hex", "2"},
-                                      "E 1465 Esc Esc Esc");
+  auto r =
+      harness::run_with_pictures(program(single::kTrekr), {"n.hex", "2"}, "E 1465 Esc Esc Esc");
   EXPECT_EQ(r.result.status, 0);
   EXPECT_EQ(seen.commits, 2);
   EXPECT_EQ(r.pictures.at(1).text(24, 0, 41), "  Press Escape when editing is complete  ");
@@ -119,7 +110,7 @@ TEST_F(Plugs, PrintingReadsFirstThenWritesTheReportWholeAndPrints) {
   const std::string file = std::string(224, '0') + "00000F0000000F00" + std::string(16, '0') + "2";
   harness::RunOptions o;
   o.files["TEMP.PRG"] = file;
-  auto r = harness::run(body(with_test_codec(single::kHalcyonS)), {"TEMP.PRG", "3"}, "", o);
+  auto r = harness::run(program(single::kHalcyonS), {"TEMP.PRG", "3"}, "", o);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(seen.outputs, std::vector<int>{personality::OUTPUT_REPORT});
   EXPECT_EQ(seen.if_choices, std::vector<int>{2});  // from the 257th character
@@ -142,7 +133,7 @@ TEST_F(Plugs, TheIfQuestionComesWhileNoAnswerIsHeldAndItsAnswerIsKept) {
   // No 257th character: the decode asks; F2 answers; saving keeps "2".
   harness::RunOptions o;
   o.files["p.hex"] = std::string(256, '0');
-  auto r = harness::run(body(row), {"p.hex", "1"}, "Left F2 Esc", o);
+  auto r = harness::run(harness::body_of_copy(row), {"p.hex", "1"}, "Left F2 Esc", o);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.pc->bells, 1);  // the Left arrow in the question
   EXPECT_EQ(seen.if_choices, std::vector<int>{2});
@@ -151,11 +142,11 @@ TEST_F(Plugs, TheIfQuestionComesWhileNoAnswerIsHeldAndItsAnswerIsKept) {
   // and leaves no report.
   seen = Seen{};
   o.files["p.hex"] = std::string(256, '0') + "1";
-  auto held = harness::run(body(row), {"p.hex", "1"}, "Esc", o);
+  auto held = harness::run(harness::body_of_copy(row), {"p.hex", "1"}, "Esc", o);
   EXPECT_EQ(seen.if_choices, std::vector<int>{1});
   EXPECT_EQ(held.file("TEMP.PRG").substr(256), "1");
   o.files["p.hex"] = std::string(256, '0');
-  auto quit = harness::run(body(row), {"p.hex", "3"}, "Q", o);
+  auto quit = harness::run(harness::body_of_copy(row), {"p.hex", "3"}, "Q", o);
   EXPECT_EQ(quit.status, 0);
   EXPECT_FALSE(quit.exists("TEMP.PRG"));
   EXPECT_TRUE(quit.pc->printed.empty());
@@ -163,8 +154,9 @@ TEST_F(Plugs, TheIfQuestionComesWhileNoAnswerIsHeldAndItsAnswerIsKept) {
 
 TEST_F(Plugs, FieldHelpOfTheRowOpensOverItsColumns) {
   single::Deliverable row = with_test_codec(single::kVestasWb);
-  row.field_help.frequency = &kHelp;
-  auto r = harness::run_with_pictures(body(row), {"n.hex", "2"}, "E F5 x Tab Tab F5 Esc Esc");
+  row.field_help = {&kHelp, nullptr, nullptr};
+  auto r = harness::run_with_pictures(harness::body_of_copy(row), {"n.hex", "2"},
+                                      "E F5 x Tab Tab F5 Esc Esc");
   EXPECT_EQ(r.result.status, 0);
   EXPECT_EQ(r.pictures.at(2).text(10, 10, 14), "frequency help");
   EXPECT_EQ(r.pictures.at(3).cells, r.pictures.at(1).cells);  // the grid is back

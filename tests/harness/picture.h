@@ -81,8 +81,9 @@ class PictureMachine : public platform::ScriptedMachine {
   When when_;
 };
 
-// A whole program run (as harness::run) on a picture machine: the pictures
-// at every key wait, and last the screen as the program left it.
+// A whole program run (as harness::run) on a picture machine, with the video
+// mode and clock of the options: the pictures at every key wait, and last
+// the screen as the program left it.
 struct PictureRun {
   RunResult result;  // status, files and standard output (its machine is not the one run)
   std::vector<Picture> pictures;
@@ -96,6 +97,8 @@ inline PictureRun run_with_pictures(const platform::ProgramBody& body,
                                     PictureMachine::When when = PictureMachine::When::KeyWaiting) {
   PictureRun out;
   PictureMachine pc(when);
+  pc.set_video_mode(options.video_mode);
+  pc.set_clock(options.clock);
   pc.push_keys(keys);
   out.result = run([&](platform::Machine&, const std::vector<std::string>& a) { body(pc, a); },
                    args, "", options);

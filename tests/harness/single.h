@@ -6,6 +6,7 @@
 
 #include "editor_single/deliverables.h"
 #include "editor_single/main.h"
+#include "personality/models/models.h"
 #include "platform/terminal.h"
 
 namespace harness {
@@ -18,6 +19,29 @@ inline const single::Deliverable* const kSingle[] = {
 inline platform::ProgramBody body(const single::Deliverable& d) {
   return [&d](platform::Machine& pc, const std::vector<std::string>& args) {
     single::editor_main(pc, d, args);
+  };
+}
+
+// For codecs made for a test, which stand in for a model's image codec: a
+// codec row to hand them (any model's facts, the row-layout messages), a
+// copy of a program's row with one plugged in, and the body that runs such a
+// copy.
+inline const personality::Codec& any_codec_row() {
+  namespace m = personality::models;
+  static const personality::Codec row{
+      m::trekr(), personality::kRecordEmpty000F, personality::kCctComputed, m::trekr_bands(),
+      {0x98},     {false, true, false, false},   single::kRowLayoutMessages};
+  return row;
+}
+inline single::Deliverable with_codec(const single::Deliverable& base,
+                                      const single::ImageCodec& codec) {
+  single::Deliverable row = base;
+  row.codec = &codec;
+  return row;
+}
+inline platform::ProgramBody body_of_copy(const single::Deliverable& row) {
+  return [row](platform::Machine& pc, const std::vector<std::string>& args) {
+    single::editor_main(pc, row, args);
   };
 }
 
@@ -48,9 +72,7 @@ inline single::Deliverable answering(const single::Deliverable& d) {
   return row;
 }
 inline platform::ProgramBody answering_body(const single::Deliverable& d) {
-  return [row = answering(d)](platform::Machine& pc, const std::vector<std::string>& args) {
-    single::editor_main(pc, row, args);
-  };
+  return body_of_copy(answering(d));
 }
 
 // Image row of channel c (1-16) in a single-personality file: channel 16 is
