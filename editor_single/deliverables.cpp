@@ -2,6 +2,7 @@
 
 #include "editor_common/help_boxes.h"
 #include "editor_single/questions.h"
+#include "personality/bank.h"
 #include "personality/models/models.h"
 #include "personality/row_layout.h"
 
@@ -67,25 +68,27 @@ namespace {
 namespace m = personality::models;
 using personality::Codec;
 
-// The row-layout commits park the cursor before the first row and read the
-// tone, STE and CCT fields of every row; edit-vestasx asks its radio-IF
-// question again in every commit, edit-trekr its bandsplit question.
-constexpr personality::CommitForm kRowCommit{.clears_if_choice = false,
-                                             .parks_first = true,
-                                             .asks_bandsplit = false,
-                                             .reads_every_row = true};
-constexpr personality::CommitForm kRowCommitAskingIf{.clears_if_choice = true,
-                                                     .parks_first = true,
-                                                     .asks_bandsplit = false,
-                                                     .reads_every_row = true};
-constexpr personality::CommitForm kRowCommitAskingBandsplit{.clears_if_choice = false,
-                                                            .parks_first = true,
-                                                            .asks_bandsplit = true,
-                                                            .reads_every_row = true};
+// The single-personality commits park the cursor before the first row and
+// read the tone, STE and CCT fields of every row; edit-vestasx and
+// edit-halcyon-s ask their radio-IF (IF/bandsplit) question again in every
+// commit, edit-trekr its bandsplit question.
+constexpr personality::CommitForm kSingleCommit{.clears_if_choice = false,
+                                                .parks_first = true,
+                                                .asks_bandsplit = false,
+                                                .reads_every_row = true};
+constexpr personality::CommitForm kSingleCommitAskingIf{.clears_if_choice = true,
+                                                        .parks_first = true,
+                                                        .asks_bandsplit = false,
+                                                        .reads_every_row = true};
+constexpr personality::CommitForm kSingleCommitAskingBandsplit{.clears_if_choice = false,
+                                                               .parks_first = true,
+                                                               .asks_bandsplit = true,
+                                                               .reads_every_row = true};
 // The computed-tone models never use the table; edit-vestas gives 01H for
-// 118 Hz.
+// 118 Hz, the Halcyon editors 98H, which their record encoder stores as 01H.
 constexpr personality::CtcssTable kUnusedTable{0x98};
 constexpr personality::CtcssTable kVestasTable{0x01};
+constexpr personality::CtcssTable kHalcyonTable{0x98};
 
 // The codec rows of the five row-layout programs: edit-trekr keeps the CCT
 // as read and marks empty channels with 000F where the 950/990 program has
@@ -95,35 +98,35 @@ const Codec kTrekrCodec{.model = m::trekr(),
                         .cct = personality::kCctAsReadTrekr,
                         .bands = m::trekr_bands(),
                         .ctcss = kUnusedTable,
-                        .commit = kRowCommitAskingBandsplit,
+                        .commit = kSingleCommitAskingBandsplit,
                         .messages = kRowLayoutMessages};
 const Codec kVestasWbCodec{.model = m::vestas_wb(),
                            .record = personality::kRecordEmpty000F,
                            .cct = personality::kCctComputed,
                            .bands = m::vestas_wb_bands(),
                            .ctcss = kUnusedTable,
-                           .commit = kRowCommit,
+                           .commit = kSingleCommit,
                            .messages = kRowLayoutMessages};
 const Codec kVestasCodec{.model = m::vestas(),
                          .record = personality::kRecordEmpty000F,
                          .cct = personality::kCctVestaS,
                          .bands = m::vestas_bands(),
                          .ctcss = kVestasTable,
-                         .commit = kRowCommit,
+                         .commit = kSingleCommit,
                          .messages = kRowLayoutMessages};
 const Codec kVestasXCodec{.model = m::vestasx(),
                           .record = personality::kRecordEmpty000F,
                           .cct = personality::kCctComputed,
                           .bands = m::vestasx_135_bands(),
                           .ctcss = kUnusedTable,
-                          .commit = kRowCommitAskingIf,
+                          .commit = kSingleCommitAskingIf,
                           .messages = kRowLayoutMessages};
 const Codec kTrekr800Codec{.model = m::trekr800(),
                            .record = personality::kRecordEmptyTrekr800,
                            .cct = personality::kCctAsRead800,
                            .bands = m::trekr800_bands(),
                            .ctcss = kUnusedTable,
-                           .commit = kRowCommit,
+                           .commit = kSingleCommit,
                            .messages = kRowLayoutMessages};
 
 // One channel record per image row: the shared page decode and commit.
@@ -135,6 +138,26 @@ const ImageCodec kVestasXImage{kVestasXCodec, personality::page_decode,
                                personality::page_commit};
 const ImageCodec kTrekr800Image{kTrekr800Codec, personality::page_decode,
                                 personality::page_commit};
+
+// The two Halcyon editors: the bank layout, CCT on or off.
+const Codec kHalcyonSCodec{.model = m::halcyon_s(),
+                           .record = personality::kRecordEmpty000F,
+                           .cct = personality::kCctHalcyon,
+                           .bands = m::halcyon_s_bands(),
+                           .ctcss = kHalcyonTable,
+                           .commit = kSingleCommitAskingIf,
+                           .messages = kHalcyonSMessages};
+const Codec kHalcyonSXCodec{.model = m::halcyon_sx(),
+                            .record = personality::kRecordEmptyHalcyonSX,
+                            .cct = personality::kCctHalcyon,
+                            .bands = m::halcyon_sx_bands(),
+                            .ctcss = kHalcyonTable,
+                            .commit = kSingleCommit,
+                            .messages = kHalcyonSXMessages};
+const ImageCodec kHalcyonSImage{kHalcyonSCodec, personality::bank::page_decode,
+                                personality::bank::page_commit};
+const ImageCodec kHalcyonSXImage{kHalcyonSXCodec, personality::bank::page_decode,
+                                 personality::bank::page_commit};
 
 }  // namespace
 
@@ -157,7 +180,7 @@ const Deliverable kHalcyonS{
                    &editor::kCctSteHelpOneDuration},
     .if_question = &kIfBandsplitQuestion,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kHalcyonSImage,
 };
 
 const Deliverable kTrekr{
@@ -221,7 +244,7 @@ const Deliverable kHalcyonSX{
                    &editor::kCctSteHelpOneDuration},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
-    .codec = nullptr,
+    .codec = &kHalcyonSXImage,
 };
 
 const Deliverable kVestas{

@@ -1,7 +1,6 @@
 // One row per single-personality deliverable: what differs between the
-// seven programs, in the order of their table.  The model codecs, the field
-// help and the questions are plug points: a row names them once they are
-// built, and a row without them says so instead of pretending.
+// seven programs, in the order of their table: the model's image codec, the
+// field help and the questions are named by the row.
 #pragma once
 
 #include "editor_common/ask.h"
@@ -57,7 +56,7 @@ struct Deliverable {
   FieldHelpForms field_help;
   const editor::Question* if_question;         // the IF or radio-IF question, or nullptr
   const editor::Question* bandsplit_question;  // the low-band bandsplit question, or nullptr
-  const ImageCodec* codec;                     // nullptr: not built yet
+  const ImageCodec* codec;  // the model's image codec; every row has one
 };
 
 // The seven rows in the order of the deliverable table.

@@ -12,7 +12,6 @@ namespace single {
 namespace {
 
 constexpr const char* kFailedOutfile = "FAILED TO OPEN OUTFILE";
-constexpr const char* kNoCodecPrompt = "  This model's channel codec is not built";
 
 // The data layer calls up through these: the questions of the deliverable
 // (each shown only while its answer is not held) and the code lists that
@@ -29,17 +28,6 @@ void install_hooks(SgRun& run) {
   }
   h.show_ctcss_list = [&run] { editor::help_ctcss_list(run.scr, screen::WindowKind::Shadowed); };
   h.show_dcg_list = [&run] { editor::help_dcg_list(run.scr, screen::WindowKind::Shadowed); };
-}
-
-// Reading and printing a personality need the model's image codec; a
-// program whose codec is not built yet says so and ends, before anything is
-// drawn or read.
-void require_codec(const SgRun& run) {
-  if (run.d.codec) return;
-  platform::program_exit(platform::EXIT_ERROR,
-                         std::string(run.d.name) +
-                             ": the channel codec of this radio model is not built yet, so a "
-                             "personality file can be neither opened nor printed");
 }
 
 void decode(SgRun& run, int output, const personality::ReportSink& report = {}) {
@@ -88,14 +76,7 @@ void say_failed_outfile(screen::Screen& s) {
 [[noreturn]] void main_loop(SgRun& run) {
   for (;;) {
     editor::prompt_show(run.scr, kPromptResting);
-    MenuResult result;
-    while ((result = menu_select_command(run)) == MENU_EDIT && !run.d.codec) {
-      // Without a commit nothing typed could be stored: editing is refused
-      // and the menu goes on, so a new personality can still be saved.
-      screen::scr_beep(run.scr);
-      editor::prompt_show(run.scr, kNoCodecPrompt);
-    }
-    if (result != MENU_EDIT) leave(run);
+    if (menu_select_command(run) != MENU_EDIT) leave(run);
     edit(run);
   }
 }
@@ -112,7 +93,6 @@ void editor_main(platform::Machine& pc, const Deliverable& d,
   run.personality_path = line.path;
   // Any operation but "1", "2" and "3" starts on the untouched image.
   const char op = line.op;
-  if (op == '1' || op == '3') require_codec(run);
 
   if (op == '3') print_personality(run);
   screen::scr_open(run.scr, editor::kMainWindow, run.scr.colours.main_window);

@@ -32,9 +32,12 @@ RangeCode freq_range_code(const DataContext& ctx, const RangeForm& form, FreqVal
 
 BandClass freq_band_class(DataContext& ctx, const BandForm& form, FreqValue f, RangeCode& range) {
   if (f == 0) return BAND_EMPTY;
-  if (form.if_question_low != 0 && f >= form.if_question_low && f <= form.if_question_high &&
-      ctx.hooks.ask_radio_if)
-    ctx.hooks.ask_radio_if();
+  const bool asks =
+      form.if_question_low != 0 && f >= form.if_question_low && f <= form.if_question_high;
+  if (asks && ctx.hooks.ask_radio_if) ctx.hooks.ask_radio_if();
+  if (asks && form.answer_is_class)
+    return ctx.if_choice == 1 || ctx.if_choice == 2 ? static_cast<BandClass>(ctx.if_choice)
+                                                    : BAND_INVALID;
   if (form.range) range = freq_range_code(ctx, *form.range, f);
   const BandLimit* b = band_holding(form, f);
   return b ? b->cls : form.outside;

@@ -13,7 +13,8 @@ namespace personality {
 // the Vesta SX).  For a non-empty f of a model with a range classifier it writes
 // the RangeCode through `range`; otherwise `range` is left as it was.  In the
 // radio-IF question band it asks that question first (ctx.hooks.ask_radio_if),
-// which may end the program.
+// which may end the program; where the form makes the answer the class, a
+// frequency there is of the class of the answer (BAND_INVALID without one).
 [[nodiscard]] BandClass freq_band_class(DataContext& ctx, const BandForm& form, FreqValue f,
                                         RangeCode& range);
 

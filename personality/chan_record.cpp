@@ -78,7 +78,10 @@ ChannelRecord chan_encode_record(const Codec& codec, const ChannelFields& ch) {
   put_tone(rec, 6, rx_code);
   put_tone(rec, 14, tx_code);
 
-  if (ch.tx_word == 0) std::copy(codec.record.no_tx.begin(), codec.record.no_tx.end(), &rec[10]);
+  if (ch.tx_word == 0) {
+    std::copy(codec.record.no_tx.begin(), codec.record.no_tx.end(), &rec[10]);
+    if (codec.record.marks_mode_nibble) rec[9] = codec.record.empty[9];
+  }
   return rec;
 }
 

@@ -59,17 +59,26 @@ std::uint16_t tone_digits(DataContext& ctx, const FieldCells& cells, int row) {
   return t;
 }
 
-// One tone field.  The Tx side sets kind, the Rx side adds to it.
+// One tone field of a row of class cls.  The Tx side sets kind, the Rx side
+// adds to it.
 int read_tone(DataContext& ctx, const Codec& c, const FieldCells& cells, bool tx,
-              std::uint16_t& tone, std::uint16_t& kind, int row, std::uint16_t& half) {
+              std::uint16_t& tone, std::uint16_t& kind, int row, std::uint16_t& half,
+              BandClass cls) {
   const int channel = grid_channel_of(row);
   const int first = cells.col[0];
   const std::uint16_t digits = tone_digits(ctx, cells, row);
-  const std::uint16_t tenths = grid_read_cell(ctx, row, cells.col[kToneDigits]);
   if (tx) kind = 0;
+  if (c.model.bank && digits == 0) {
+    // Three zero digits are no tone here, whatever the tenths cell holds.
+    tone = 0;
+    return 0;
+  }
+  const std::uint16_t tenths = grid_read_cell(ctx, row, cells.col[kToneDigits]);
   if (tenths == kCellD) {
     // The three digits are the DCG code as a decimal number.
-    const DcgIndex code = dcg_encode(ctx, digits, channel, first);
+    const DcgIndex code = dcg_table(c.model, tx, cls) == DcgTable::Inverted
+                              ? dcg_inverted_encode(ctx, digits, channel, first)
+                              : dcg_encode(ctx, digits, channel, first);
     if (code == CODEC_ERROR) return 1;
     tone = code;
     kind = static_cast<std::uint16_t>(kind + (tx ? KIND_TX_DCG : KIND_RX_DCG));
@@ -126,13 +135,13 @@ int grid_read_rx_freq(DataContext& ctx, const Codec& c, FreqValue& freq, StepFla
 
 int grid_read_tx_tone(DataContext& ctx, const Codec& c, std::uint16_t& tone, std::uint16_t& kind,
                       int row, std::uint16_t& half) {
-  return read_tone(ctx, c, kTxToneCells, true, tone, kind, row, half);
+  return read_tone(ctx, c, kTxToneCells, true, tone, kind, row, half, BAND_EMPTY);
 }
 
 int grid_read_rx_tone(DataContext& ctx, const Codec& c, std::uint16_t& tone, std::uint16_t& kind,
-                      int row) {
+                      int row, BandClass row_class) {
   std::uint16_t unused = 0;
-  return read_tone(ctx, c, kRxToneCells, false, tone, kind, row, unused);
+  return read_tone(ctx, c, kRxToneCells, false, tone, kind, row, unused, row_class);
 }
 
 std::uint16_t grid_read_tone_hz(DataContext& ctx, GridFieldId field, int row) {

@@ -39,8 +39,11 @@ constexpr std::uint16_t KIND_STE_ON_VESTAS = 8;
 // has refused the tone with its message, else 0.
 [[nodiscard]] int grid_read_tx_tone(DataContext& ctx, const Codec& c, std::uint16_t& tone,
                                     std::uint16_t& kind, int row, std::uint16_t& half);
+// The row's class chooses the DCG table where the model's bank form says so
+// (the inverted table of the Halcyon S 162.4-174 MHz bandsplit).  The
+// bank-layout models read a tone field of three zero digits as no tone.
 [[nodiscard]] int grid_read_rx_tone(DataContext& ctx, const Codec& c, std::uint16_t& tone,
-                                    std::uint16_t& kind, int row);
+                                    std::uint16_t& kind, int row, BandClass row_class = BAND_EMPTY);
 // The whole hertz of a tone field (FIELD_TX_TONE or FIELD_RX_TONE): its
 // three digit cells as hundreds, tens and units of whatever they hold; the
 // tenths cell is not read.

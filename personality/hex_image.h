@@ -49,12 +49,12 @@ void img_unpack(HexImage& img, std::string_view file_bytes, bool keeps_if_choice
 void img_read_file(HexImage& img, const std::string& path, bool keeps_if_choice, int& if_choice);
 
 // The empty rows of the bank layout of the Halcyon radios: each half of a
-// row (nibbles 0-7, 8-15) is one empty channel.  The row-per-channel
-// layouts' empty rows are the empty records of their record forms.
-inline constexpr ChannelRecord kBankRowEmptyHalcyonS{0, 0, 0, 0, 0, 0xF, 0, 0,
-                                                     0, 0, 0, 0, 0, 0xF, 0, 0};
-inline constexpr ChannelRecord kBankRowEmptyHalcyonSX{0, 8, 0xF, 0xF, 0xF, 0xF, 0, 0,
-                                                      0, 8, 0xF, 0xF, 0xF, 0xF, 0, 0};
+// row (nibbles 0-7, 8-15) is one half of an empty channel, and the two
+// halves of an empty channel are alike, so the row reads as the empty
+// record of the model's record form.  The row-per-channel layouts' empty
+// rows are the empty records of their record forms too.
+inline constexpr const ChannelRecord& kBankRowEmptyHalcyonS = kRecordEmpty000F.empty;
+inline constexpr const ChannelRecord& kBankRowEmptyHalcyonSX = kRecordEmptyHalcyonSX.empty;
 
 // A new personality: every row holds the deliverable's empty row, 16 empty
 // channels in the model's own form.

@@ -28,11 +28,14 @@ ToneFlags computed_tone_flags(std::uint16_t kind) {
   return {kind, 0, 0};
 }
 
-// Vesta S form: Tx 1 or 4, Rx + 0 or 2, STE Y + 8 give the flag nibble.
-std::uint16_t vestas_flag_nibble(std::uint16_t kind) {
+// Vesta S form: Tx 1 or 4, Rx + 0 or 2, STE Y + 8 give the flag nibble: 8
+// for an Rx DCG, 4 for a Tx DCG, and 2 for STE off (for STE on where the
+// model's bank form says so).
+std::uint16_t vestas_flag_nibble(const Model& m, std::uint16_t kind) {
+  const bool ste_on = kind & KIND_STE_ON_VESTAS;
   return static_cast<std::uint16_t>(((kind & KIND_RX_DCG) ? 8 : 0) +
                                     ((kind & KIND_TX_DCG) ? 4 : 0) +
-                                    ((kind & KIND_STE_ON_VESTAS) ? 0 : 2));
+                                    (ste_on == ste_flag_marks_on(m) ? 2 : 0));
 }
 
 // Unsigned 32-bit sum of a frequency and a signed offset.
@@ -92,7 +95,7 @@ int commit_read_frequencies(DataContext& ctx, const Codec& c, CommitState& state
 
 int commit_read_tones(DataContext& ctx, const Codec& c, int row, CommitRow& r) {
   if (grid_read_tx_tone(ctx, c, r.tx_code, r.kind, row, r.half)) return 1;
-  if (grid_read_rx_tone(ctx, c, r.rx_code, r.kind, row)) return 1;
+  if (grid_read_rx_tone(ctx, c, r.rx_code, r.kind, row, r.cls)) return 1;
   grid_read_ste(ctx, c, r.ste, r.kind, row);
   grid_read_cct(ctx, c, r.cct, row);
   if (!grid_cct_storable(ctx, c, row)) return refuse(ctx, row, COL_CCT);
@@ -129,7 +132,7 @@ int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& k, int row,
   f.band = r.cls;
   f.cct_code = r.cct;
   if (m.layout == RecordLayout::VestaS) {
-    f.flag_nibble = vestas_flag_nibble(r.kind);
+    f.flag_nibble = vestas_flag_nibble(m, r.kind);
   } else {
     const ToneFlags t = computed_tone_flags(r.kind);
     f.rx_dcg = t.rx_dcg;

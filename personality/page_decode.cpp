@@ -59,53 +59,64 @@ Numbers record_numbers(const Model& m, const ChannelRecord& rec) {
 
 void decode_frequencies(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
                         DecodedChannel& ch) {
-  const Model& m = c.model;
-  Numbers n = record_numbers(m, rec);
-  const DecodeStep* s = decode_step(m, rec[1]);
-  if (!s) {
-    // A step code the model never writes: the bare numbers.
-    ch.rx = n.rx;
-    ch.tx = n.tx;
-    return;
-  }
-  std::int32_t add = s->rx_add;
-  if (s->rx_add_by_if_choice) {
+  std::int32_t answer_add = 0;
+  if (decode_step_takes_answer(c.model, rec[1])) {
     if (ctx.hooks.ask_radio_if) ctx.hooks.ask_radio_if();
-    add = -radio_if_offset(ctx.if_choice);
+    answer_add = -radio_if_offset(ctx.if_choice);
   }
-  if (s->rx_ext == RxExt::Always) n.rx += kNumberBit15;
-  if (s->rx_ext == RxExt::BelowBandEdge &&
-      n.rx < static_cast<std::uint32_t>((band_low_edge(c.bands, s->edge_band) - add) / s->rx_step))
-    n.rx += kNumberBit15;
-  if (s->low_below != 0 && n.rx * s->rx_step < s->low_below) add = s->low_add;
-  ch.rx = scaled(n.rx, s->rx_step, add);
-  if (m.word_form == WordForm::Gap && s->tx_ext && (rec[9] & TX_EXT_FLAG)) n.tx += kNumberBit15;
-  ch.tx = scaled(n.tx, s->tx_step, 0);
+  chan_decode_frequencies(c, rec, answer_add, ch);
 }
 
 ToneValue tone_of(bool dcg, unsigned code) {
   return dcg ? dcg_decode(code & 0xFF) : ctcss_decode(static_cast<std::uint16_t>(code));
 }
 
-void decode_tones(const Codec& c, const ChannelRecord& rec, const DecodedChannel* before,
-                  DecodedChannel& ch) {
+ToneValue dcg_of(DcgTable table, unsigned index) {
+  return table == DcgTable::Inverted ? dcg_inverted_decode(index) : dcg_decode(index);
+}
+
+// The CCT as shown: the value ("%d"), or the letter of a form that shows one.
+std::string cct_text(const DecodedChannel& ch) {
+  return ch.cct_letter ? std::string(1, ch.cct_letter) : screen::strprintf("%d", ch.cct);
+}
+
+std::string tone_text(ToneValue tone, bool dcg) {
+  if (tone < 230) return "     ";
+  std::string t = screen::strprintf("%5.1f", tone / 10.0);
+  if (dcg && t.size() >= 5) t[4] = 'D';
+  return t;
+}
+
+// The STE letter of the flag nibble's STE bit, set or clear.
+char ste_letter(const Model& m, bool flag_set) {
+  return flag_set == ste_flag_marks_on(m) ? 'Y' : 'N';
+}
+
+}  // namespace
+
+void chan_decode_tones(const Codec& c, const ChannelRecord& rec, BandClass cls,
+                       const DecodedChannel* before, DecodedChannel& ch) {
   const unsigned rx_byte = rec[6] * 16u + rec[7];
   const unsigned tx_byte = rec[14] * 16u + rec[15];
   bool rx_dcg, tx_dcg;
   if (c.model.layout == RecordLayout::VestaS) {
-    ch.ste = (rec[0] & kVestaSSteOff) ? 'N' : 'Y';
     if (rec[0] & kVestaSOdd) {
       // No tones of its own: the channel shows those of the channel before.
+      // A bank-layout channel reads no STE bit from such a nibble either.
       ch.tx_tone = before ? before->tx_tone : 0;
       ch.rx_tone = before ? before->rx_tone : 0;
       ch.tone_kind = 0;
+      ch.ste = ste_letter(c.model, !c.model.bank && (rec[0] & kVestaSSteOff));
       return;
     }
     rx_dcg = rec[0] & kVestaSRxDcg;
     tx_dcg = rec[0] & kVestaSTxDcg;
     // A CTCSS tone is kept by its list position with the nibbles swapped.
-    ch.rx_tone = rx_dcg ? dcg_decode(rx_byte) : ctcss_list_tone(rec[7] * 16 + rec[6]);
-    ch.tx_tone = tx_dcg ? dcg_decode(tx_byte) : ctcss_list_tone(rec[15] * 16 + rec[14]);
+    ch.rx_tone = rx_dcg ? dcg_of(dcg_table(c.model, false, cls), rx_byte)
+                        : ctcss_list_tone(rec[7] * 16 + rec[6]);
+    ch.tx_tone = tx_dcg ? dcg_of(dcg_table(c.model, true, cls), tx_byte)
+                        : ctcss_list_tone(rec[15] * 16 + rec[14]);
+    ch.ste = ste_letter(c.model, rec[0] & kVestaSSteOff);
   } else {
     rx_dcg = rec[0] & kDcgFlag;
     tx_dcg = rec[8] & kDcgFlag;
@@ -117,28 +128,48 @@ void decode_tones(const Codec& c, const ChannelRecord& rec, const DecodedChannel
       static_cast<std::uint16_t>((tx_dcg ? SHOW_TX_DCG : 0) | (rx_dcg ? SHOW_RX_DCG : 0));
 }
 
-std::string tone_text(ToneValue tone, bool dcg) {
-  if (tone < 230) return "     ";
-  std::string t = screen::strprintf("%5.1f", tone / 10.0);
-  if (dcg && t.size() >= 5) t[4] = 'D';
-  return t;
+bool decode_step_takes_answer(const Model& m, int code) {
+  const DecodeStep* s = decode_step(m, code);
+  return s && s->rx_add_by_if_choice;
 }
 
-}  // namespace
+void chan_decode_frequencies(const Codec& c, const ChannelRecord& rec, std::int32_t answer_add,
+                             DecodedChannel& ch) {
+  const Model& m = c.model;
+  Numbers n = record_numbers(m, rec);
+  const DecodeStep* s = decode_step(m, rec[1]);
+  if (!s) {
+    // A step code the model never writes: the bare numbers.
+    ch.rx = n.rx;
+    ch.tx = n.tx;
+    return;
+  }
+  std::int32_t add = s->rx_add_by_if_choice ? answer_add : s->rx_add;
+  if (s->rx_ext == RxExt::Always) n.rx += kNumberBit15;
+  if (s->rx_ext == RxExt::BelowBandEdge &&
+      n.rx < static_cast<std::uint32_t>((band_low_edge(c.bands, s->edge_band) - add) / s->rx_step))
+    n.rx += kNumberBit15;
+  if (s->low_below != 0 && n.rx * s->rx_step < s->low_below) add = s->low_add;
+  ch.rx = scaled(n.rx, s->rx_step, add);
+  if (m.word_form == WordForm::Gap && s->tx_ext && (rec[9] & TX_EXT_FLAG)) n.tx += kNumberBit15;
+  ch.tx = scaled(n.tx, s->tx_step, 0);
+}
 
 bool record_marks_empty(const RecordForm& form, const ChannelRecord& rec) {
-  return nibbles_equal(rec, RX_WORD_NIBBLE, form.empty.data() + RX_WORD_NIBBLE);
+  return nibbles_equal(rec, RX_WORD_NIBBLE, form.empty.data() + RX_WORD_NIBBLE) &&
+         (!form.marks_mode_nibble || rec[1] == form.empty[1]);
 }
 
 bool record_marks_no_tx(const RecordForm& form, const ChannelRecord& rec) {
-  return nibbles_equal(rec, TX_WORD_NIBBLE, form.no_tx.data());
+  return nibbles_equal(rec, TX_WORD_NIBBLE, form.no_tx.data()) &&
+         (!form.marks_mode_nibble || rec[9] == form.empty[9]);
 }
 
 bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
                         DecodedChannel& ch, const DecodedChannel* before) {
   if (record_marks_empty(c.record, rec)) return false;
   decode_frequencies(ctx, c, rec, ch);
-  decode_tones(c, rec, before, ch);
+  chan_decode_tones(c, rec, BAND_EMPTY, before, ch);
   if (record_marks_no_tx(c.record, rec)) ch.tx = 0;
   const unsigned cct_code = c.model.layout == RecordLayout::VestaS ? rec[8] : rec[9];
   ch.cct = cct_decode(c.cct, cct_code);
@@ -186,15 +217,15 @@ void grid_show_row(DataContext& ctx, const DecodedChannel& ch, const ReportSink&
     screen::scr_print_at(ctx.scr, row, COL_RX_TONE, screen::strprintf("%5.1f", ch.rx_tone / 10.0));
     if (ch.tone_kind & SHOW_RX_DCG) screen::scr_print_at(ctx.scr, row, kRxToneTenths, "D");
   }
-  screen::scr_print_at(ctx.scr, row, COL_CCT, screen::strprintf("%d", ch.cct));
+  screen::scr_print_at(ctx.scr, row, COL_CCT, cct_text(ch));
   screen::scr_print_at(ctx.scr, row, COL_STE, std::string(1, ch.ste));
 }
 
 std::string report_line_text(const DecodedChannel& ch) {
   return screen::strprintf(
-      "%8.4f      %8.4f      %s        %s        %d       %c", ch.tx / 100'000.0, ch.rx / 100'000.0,
+      "%8.4f      %8.4f      %s        %s        %s       %c", ch.tx / 100'000.0, ch.rx / 100'000.0,
       tone_text(ch.tx_tone, ch.tone_kind & SHOW_TX_DCG).c_str(),
-      tone_text(ch.rx_tone, ch.tone_kind & SHOW_RX_DCG).c_str(), ch.cct, ch.ste);
+      tone_text(ch.rx_tone, ch.tone_kind & SHOW_RX_DCG).c_str(), cct_text(ch).c_str(), ch.ste);
 }
 
 }  // namespace personality

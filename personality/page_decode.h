@@ -28,6 +28,7 @@ struct DecodedChannel {
   ToneValue tx_tone = 0;  // a DCG code as its number times 10
   ToneValue rx_tone = 0;
   std::uint8_t cct = 0;   // the value shown
+  char cct_letter = 0;    // shown instead of the value where the form shows a letter
   char ste = 'Y';
   std::uint16_t tone_kind = 0;  // SHOW_TX_DCG, SHOW_RX_DCG
   int channel = 1;              // 1-16; grid row channel + 5
@@ -42,11 +43,27 @@ using ReportSink = std::function<void(int channel, std::string_view line_text)>;
 [[nodiscard]] bool record_marks_empty(const RecordForm& form, const ChannelRecord& rec);
 [[nodiscard]] bool record_marks_no_tx(const RecordForm& form, const ChannelRecord& rec);
 
+// Whether a record of this step code takes the IF of its receive frequency
+// from the radio-IF (bandsplit) answer.
+[[nodiscard]] bool decode_step_takes_answer(const Model& m, int code);
+// The two frequencies of a record by its step code; a step code that takes
+// its IF from the answer adds `answer_add` to the receive frequency.  The
+// step-11 band edge is the low edge of the codec's classifier.
+void chan_decode_frequencies(const Codec& c, const ChannelRecord& rec, std::int32_t answer_add,
+                             DecodedChannel& ch);
+// The tones, tone kind and STE letter of a record; cls chooses the DCG table
+// where the model's bank form says so.  A flag nibble with bit 0 set (the
+// Vesta S layout; no commit writes one) selects no tones: the channel shows
+// the tones of `before`, the channel decoded before it (none when nullptr),
+// and no DCG; a bank-layout channel then shows the STE letter of a clear STE
+// bit.
+void chan_decode_tones(const Codec& c, const ChannelRecord& rec, BandClass cls,
+                       const DecodedChannel* before, DecodedChannel& ch);
+
 // The channel of one record, or false for a record that marks an empty
 // channel.  A Vesta SX VHF record asks the radio-IF question first (which
-// may end the program).  A Vesta S flag nibble with bit 0 set (which no
-// commit writes) selects no tones: the channel shows the tones of `before`,
-// the channel decoded before it (none when nullptr), and no DCG.
+// may end the program).  The tones of an odd Vesta S flag nibble are those of
+// `before` (see chan_decode_tones).
 [[nodiscard]] bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
                                       DecodedChannel& ch, const DecodedChannel* before = nullptr);
 

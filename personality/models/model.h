@@ -31,6 +31,26 @@ enum class RecordLayout {
 // Which CTCSS codec the model's editors use.
 enum class ToneMethod { Computed, Table };
 
+// Which DCG table a tone is coded with: the normal index of its code, or the
+// inverted one (the index of the complement code).
+enum class DcgTable { Normal, Inverted };
+
+// The bank-layout radios (the Halcyons) keep each channel as two halves of
+// eight nibbles, receive and transmit, in their image; the two halves read
+// together are a record of the flag-nibble layout (RecordLayout::VestaS).
+// What the bank-layout models differ in:
+struct BankForm {
+  bool ste_flag_on;              // bit 1 of the flag nibble marks STE on, else STE off
+  DcgTable tx_dcg, rx_dcg;       // the tables of transmit and receive DCG tones
+  BandClass rx_inverted_class;   // a receive DCG of this class is inverted too; 0: none
+  bool tx_ext_exact;             // the transmit extension only from a nibble of exactly 8
+  // What the decode adds to a receive frequency whose step code takes its
+  // IF from the IF/bandsplit answer, by the decode's choice: 1 or 2 the
+  // answer, 3 when the first channel decoded does not ask, 0 when no answer
+  // could be had.
+  std::array<std::int32_t, 4> answer_add;
+};
+
 enum class BandKind { Low, Vhf, Uhf, Band800 };
 
 // One channel step of a band and the step code the record keeps for it.
@@ -103,10 +123,19 @@ inline constexpr CctForm kCctAsRead800{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12
                                        {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3},
     "0123NY"};  // the record keeps two bits
 
+// CCT on or off: "Y" gives 8, anything else 0; shown back as 1 (on) for 8.
+inline constexpr CctForm kCctHalcyon{{0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                     0xF,
+                                     {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+                                     "0123456789ABCDEFNRTY"};  // every answer means on or off
+
 // What marks an empty channel and a channel without transmit frequency.
 struct RecordForm {
   ChannelRecord empty;                // the whole record of an empty channel
   std::array<std::uint8_t, 4> no_tx;  // nibbles 10-13 of a receive-only channel
+  // The marks take in the step code too: nibble 1 of an empty channel and
+  // nibble 9 of a receive-only one hold nibble 1 (9) of `empty`.
+  bool marks_mode_nibble = false;
 };
 inline constexpr RecordForm kRecordEmpty000F{{0, 0, 0, 0, 0, 0xF, 0, 0, 0, 0, 0, 0, 0, 0xF, 0, 0},
                                              {0, 0, 0, 0xF}};
@@ -114,6 +143,11 @@ inline constexpr RecordForm kRecordEmptyTrekr{
     {0, 0xF, 0xF, 0xF, 0xF, 0xB, 0, 0, 0, 8, 0xF, 0xF, 0xF, 0xB, 0, 0}, {0xF, 0xF, 0xF, 0xB}};
 inline constexpr RecordForm kRecordEmptyTrekr800{
     {0, 0xF, 0xF, 0xF, 0xF, 0xB, 0, 0, 0, 0xC, 0xF, 0xF, 0xF, 0xB, 0, 0}, {0xF, 0xF, 0xF, 0xB}};
+
+// The Halcyon SX bank layout: every half of an empty channel 08FFFF00, a
+// receive-only channel's transmit half 8FFFF from its second nibble on.
+inline constexpr RecordForm kRecordEmptyHalcyonSX{
+    {0, 8, 0xF, 0xF, 0xF, 0xF, 0, 0, 0, 8, 0xF, 0xF, 0xF, 0xF, 0, 0}, {0xF, 0xF, 0xF, 0xF}, true};
 
 // --- band classifier ---
 
@@ -140,6 +174,9 @@ struct BandForm {
   BandClass outside;                  // any other non-empty frequency
   FreqValue if_question_low, if_question_high;  // the radio-IF question comes first; 0: none
   const RangeForm* range;                       // nullptr: no range classifier
+  // A frequency in the question band takes the answer (1 or 2) as its class
+  // (the Halcyon S bandsplits), or BAND_INVALID while there is none.
+  bool answer_is_class = false;
 };
 
 // --- decoder ---
@@ -179,6 +216,7 @@ struct Model {
   // nibbles of every record.
   std::optional<RangeCode> fixed_range;
   std::span<const DecodeStep> decode;
+  const BankForm* bank = nullptr;  // the bank layout; nullptr: one record per row
 
   // The row of band class cls, or nullptr when the model has no such band.
   constexpr const BandRow* band(BandClass cls) const {
@@ -187,6 +225,20 @@ struct Model {
     return nullptr;
   }
 };
+
+// The DCG table of a transmit or receive tone of class cls: the normal one
+// but where the model's bank form says otherwise.
+constexpr DcgTable dcg_table(const Model& m, bool transmit, BandClass cls) {
+  if (!m.bank) return DcgTable::Normal;
+  if (transmit) return m.bank->tx_dcg;
+  if (cls != 0 && cls == m.bank->rx_inverted_class) return DcgTable::Inverted;
+  return m.bank->rx_dcg;
+}
+
+// Whether bit 1 of the flag nibble marks STE on (rather than off).
+constexpr bool ste_flag_marks_on(const Model& m) {
+  return m.bank && m.bank->ste_flag_on;
+}
 
 // The value a stored CCT code shows (the record's bits of it only).
 constexpr std::uint8_t cct_decode(const CctForm& f, unsigned code) {

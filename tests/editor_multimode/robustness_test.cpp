@@ -18,20 +18,23 @@
 #include "editor_multimode/main.h"
 #include "platform/scripted.h"
 #include "tests/harness/dice.h"
-#include "tests/harness/run.h"
 #include "tests/harness/multimode.h"
+#include "tests/harness/run.h"
 
 namespace {
 
+using harness::as_image;
 using harness::body;
 using harness::Dice;
+using harness::Garbled;
+using harness::key_pool;
+using harness::operator+;
+using harness::repeat;
 using harness::RunOptions;
 using harness::RunResult;
 using multimode::Deliverable;
 
 constexpr std::size_t kImageSize = 2048;
-
-using harness::Garbled;
 
 // The files every program is given.
 std::vector<Garbled> garbled_files() {
@@ -49,14 +52,6 @@ std::vector<Garbled> garbled_files() {
   return files;
 }
 
-// The file as the image holds it: its first 2048 bytes, zeros behind a short
-// file's end.
-std::string as_image(const std::string& file) {
-  std::string img = file.substr(0, kImageSize);
-  img.resize(kImageSize, '\0');
-  return img;
-}
-
 std::uint8_t image_byte(const std::string& file, std::size_t at) {
   return at < file.size() ? static_cast<std::uint8_t>(file[at]) : 0;
 }
@@ -65,12 +60,6 @@ RunOptions with_file(const std::string& data) {
   RunOptions o;
   o.files["p.bin"] = data;
   return o;
-}
-
-std::string repeat(const std::string& keys, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += keys + " ";
-  return s;
 }
 
 // Eight times Page Up, back to page 0; F1 answers a radio-IF question that a
@@ -155,7 +144,7 @@ TEST(GarbledFile, PagedThroughAndSavedUnchangedButForTheModeCount) {
       ASSERT_EQ(r.status, 0) << what(*d, g.name);
       std::string saved = r.file("TEMP.PRG");
       ASSERT_EQ(saved.size(), kImageSize) << what(*d, g.name);
-      std::string expected = as_image(g.data);
+      std::string expected = as_image(g.data, kImageSize);
       // 621H is the number of modes, counted again before saving.
       saved[0x621] = expected[0x621] = 0;
       EXPECT_EQ(harness::hex(saved), harness::hex(expected)) << what(*d, g.name);
@@ -173,7 +162,7 @@ TEST(GarbledFile, EveryScreenOpensAndTheImageIsSaved) {
       EXPECT_FALSE(r.file("HEX.PRG").empty()) << what(*d, g.name);
       // Without a commit the channel data stays as read, and nothing ever
       // changes the reserved areas.
-      const std::string read = as_image(g.data);
+      const std::string read = as_image(g.data, kImageSize);
       EXPECT_EQ(harness::hex(saved.substr(0, 0x400)), harness::hex(read.substr(0, 0x400)))
           << what(*d, g.name);
       EXPECT_EQ(harness::hex(saved.substr(0x62A, 6)), harness::hex(read.substr(0x62A, 6)))
@@ -188,7 +177,7 @@ TEST(GarbledFile, EveryScreenOpensAndTheImageIsSaved) {
 TEST(GarbledFile, EveryPageCommittedOrRefused) {
   for (const Deliverable* d : harness::kMultimode) {
     for (const Garbled& g : garbled_files()) {
-      const std::string before = as_image(g.data);
+      const std::string before = as_image(g.data, kImageSize);
       const bool per32 = before[0x620] & 1;
       for (int page = 0; page < 8; ++page) {
         const std::string run_name = what(*d, g.name) + ", page " + std::to_string(page);
@@ -256,22 +245,6 @@ TEST(GarbledFile, QAtAPrintQuestionWritesNothing) {
 
 // --- random keys -----------------------------------------------------------
 
-// Every named key, the digits, the letters but capital Q (which would end
-// most runs within a few keys; the tail types it), the characters the grid
-// reads as keys, a Ctrl letter and Alt held alone.
-std::vector<unsigned> key_pool() {
-  std::vector<unsigned> pool;
-  for (const char* name : {"Enter", "Tab", "BS", "Space", "F1", "F2", "F3", "F4", "F5", "F6",
-                           "F7", "F8", "F9", "F10", "ShiftF1", "Home", "Up", "PgUp", "Left",
-                           "Right", "End", "Down", "PgDn", "Ins", "Del", "Alt", "^A", "^Z"}) {
-    pool.push_back(platform::key_by_name(name));
-  }
-  for (char c : std::string("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPRSTUVWXYZ.;?<-")) {
-    pool.push_back(platform::key_for_char(c));
-  }
-  return pool;
-}
-
 // Whole entries typed now and then, so that some channels pass the commit
 // and some signalling entries hold numbers: frequencies inside the model's
 // bands (and one beside them), tones, DCG codes and CCT and STE answers.
@@ -301,11 +274,6 @@ std::vector<unsigned> random_keys(std::uint32_t seed, int count, const Deliverab
   return harness::random_keys(seed, count, pool, words_of(d), kCommonWords, kTail);
 }
 
-std::vector<unsigned> operator+(std::vector<unsigned> a, const std::vector<unsigned>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 std::string sample(const Deliverable& d) {
   auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
               "samples" / (std::string(d.name) + ".bin");
@@ -325,7 +293,7 @@ void expect_clean_end(const RunResult& r, const std::string& what,
     EXPECT_EQ(r.status, 0) << what;
     const std::string saved = r.file("TEMP.PRG");
     ASSERT_EQ(saved.size(), kImageSize) << what;
-    const std::string read = as_image(file);
+    const std::string read = as_image(file, kImageSize);
     EXPECT_EQ(saved.substr(0x62A, 6), read.substr(0x62A, 6)) << what;
     EXPECT_EQ(saved.substr(0x640), read.substr(0x640)) << what;
   }

@@ -15,6 +15,7 @@
 namespace {
 
 using harness::body;
+using harness::grid_fields;
 using harness::RunOptions;
 using multimode::Deliverable;
 
@@ -29,10 +30,6 @@ std::string record_nibbles(const std::string& file, int page, int channel) {
     out += "0123456789ABCDEF"[page % 2 ? byte >> 4 : byte & 0xF];
   }
   return out;
-}
-
-std::string grid_row(const harness::RunResult& r, int channel) {
-  return harness::grid_fields(*r.pc, channel);
 }
 
 // An all-zero image (an operation other than 1-3), the grid rows typed from
@@ -216,8 +213,8 @@ TEST(RoundTrip, TypedRowToRecordToGrid) {
 
     auto shown = reopen(*t.d, file, t.reopen_answers);
     EXPECT_EQ(shown.status, 1);
-    EXPECT_EQ(grid_row(shown, 1), t.shown);
-    EXPECT_EQ(grid_row(shown, 2), "   .    |   .    |   . |   . | | ");
+    EXPECT_EQ(grid_fields(shown, 1), t.shown);
+    EXPECT_EQ(grid_fields(shown, 2), "   .    |   .    |   . |   . | | ");
   }
 }
 
@@ -254,7 +251,7 @@ TEST(RoundTrip, ReceiveOnlyChannelsOfEveryModel) {
     EXPECT_EQ(record_nibbles(file, 0, 2), c.record);
     EXPECT_EQ(static_cast<unsigned char>(file[0x600]), 2u);
     auto shown = reopen(*c.d, file);
-    EXPECT_EQ(grid_row(shown, 2), c.shown);
+    EXPECT_EQ(grid_fields(shown, 2), c.shown);
   }
 }
 
@@ -268,7 +265,7 @@ TEST(RoundTrip, ReceiveOnlyChannelMarksItsTransmitWord) {
   EXPECT_EQ(record_nibbles(file, 0, 2), "4A56070042FFFBD3");
   EXPECT_EQ(static_cast<unsigned char>(file[0x600]), 2u);
   auto shown = reopen(multimode::kTrekr, file);
-  EXPECT_EQ(grid_row(shown, 2), "   .    |146.5200| 71.9|   . |1|N");
+  EXPECT_EQ(grid_fields(shown, 2), "   .    |146.5200| 71.9|   . |1|N");
 }
 
 }  // namespace

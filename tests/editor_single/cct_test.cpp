@@ -130,4 +130,22 @@ TEST(CctTime, TheTimeIsSavedInCharacter17AndKeptBetweenOpenings) {
   }
 }
 
+// Opening a file takes the time from the three low bits of character 17 (its
+// bit 3 stays the channel's): code 2 shows 1:30 and is saved as it was read.
+TEST(CctTime, OpeningAFileShowsItsTime) {
+  for (const Form& f : kForms) {
+    SCOPED_TRACE(f.d->name);
+    const bool sx = f.d == &single::kHalcyonSX;
+    std::string file;
+    for (int row = 0; row < 16; ++row) file += sx ? "08FFFF0008FFFF00" : "00000F0000000F00";
+    file[17] = sx ? 'A' : '2';
+    harness::RunOptions o;
+    o.files["p.hex"] = file;
+    auto r = harness::run_with_pictures(body(*f.d), {"p.hex", "1"}, "C F1 Esc", o);
+    EXPECT_EQ(time_line(r.pictures.at(1), f), "CCT time 1:30 min. ");
+    EXPECT_EQ(r.result.status, 0);
+    EXPECT_EQ(r.result.file("TEMP.PRG").substr(0, 256), file);
+  }
+}
+
 }  // namespace

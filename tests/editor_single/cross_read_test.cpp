@@ -12,11 +12,8 @@
 namespace {
 
 using harness::answering_body;
+using harness::grid_fields;
 using single::Deliverable;
-
-std::string grid_row(const harness::RunResult& r, int channel) {
-  return harness::grid_fields(*r.pc, channel);
-}
 
 // What `writer` saves for `keys` after operation "2".
 std::string written_by(const Deliverable& writer, const std::string& keys) {
@@ -53,7 +50,7 @@ TEST(CrossRead, EmptyRowsOfOneProgramAreChannelsOfAnother) {
     const std::string file = written_by(*c.writer, "Esc");
     auto r = opened_by(*c.reader, file, "Esc");
     EXPECT_EQ(r.status, 0);
-    for (int ch = 1; ch <= 16; ++ch) EXPECT_EQ(grid_row(r, ch), c.shown) << ch;
+    for (int ch = 1; ch <= 16; ++ch) EXPECT_EQ(grid_fields(r, ch), c.shown) << ch;
     EXPECT_EQ(r.file("TEMP.PRG"), file);  // left without an edit: saved as read
   }
 }
@@ -74,13 +71,13 @@ TEST(CrossRead, ChannelsOfOneRadioReadWithAnothersRules) {
   // of no tone; nibble 8 (6) is its CCT code, shown as stored.
   const std::string wb = written_by(single::kVestasWb, "E 1500000 1500000 Tab Tab 0 Y Esc Esc");
   auto vestas = opened_by(single::kVestas, wb, "Esc");
-  EXPECT_EQ(grid_row(vestas, 1), "150.0000|150.0000|   . |   . |6|N");
+  EXPECT_EQ(grid_fields(vestas, 1), "150.0000|150.0000|   . |   . |6|N");
   // edit-trekr UHF 403.025 MHz (018C280000BF2B00) in edit-vestas: step code
   // 1 is its UHF code too, with 10.7 MHz where the Trekr has 82.2 MHz:
   // 25666 x 1250 + 1,070,000.
   const std::string trekr = written_by(single::kTrekr, "E 4030250 4030250 Tab Tab 0 Y Esc Esc");
   auto read = opened_by(single::kVestas, trekr, "Esc");
-  EXPECT_EQ(grid_row(read, 1), "403.0250|331.5250|   . |   . |0|Y");
+  EXPECT_EQ(grid_fields(read, 1), "403.0250|331.5250|   . |   . |0|Y");
 }
 
 TEST(CrossRead, TheHalcyonSCharacterAfterTheImageIsIgnored) {
@@ -90,7 +87,7 @@ TEST(CrossRead, TheHalcyonSCharacterAfterTheImageIsIgnored) {
   ASSERT_EQ(file.size(), 257u);
   auto r = opened_by(single::kVestas, file, "Esc");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(grid_row(r, 1), "   .    |   .    |   . |   . | | ");
+  EXPECT_EQ(grid_fields(r, 1), "   .    |   .    |   . |   . | | ");
   EXPECT_EQ(r.file("TEMP.PRG"), file.substr(0, 256));
 }
 

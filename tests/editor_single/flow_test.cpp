@@ -1,7 +1,6 @@
 // Whole runs of the seven single-personality programs: the new personality
 // each one saves, the untouched image, the usage banners, a missing
-// PRG2.DEF, a TEMP.PRG that cannot be written, and the operations that need
-// a model codec not built yet.
+// PRG2.DEF and a TEMP.PRG that cannot be written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -142,39 +141,6 @@ TEST(SingleFlow, ASaveThatFailsCanBeTriedAgainOnceTheWayIsClear) {
     };
     auto r = harness::run(blocked(*c.d), {"new.hex", "2"}, "Esc Enter", o);
     EXPECT_EQ(r.status, 0) << c.d->name;
-    EXPECT_EQ(r.file("TEMP.PRG"), c.image) << c.d->name;
-  }
-}
-
-// Opening and printing need the model's codec.  Until it is built the
-// program says so on standard error and ends with 2, before anything is
-// drawn, read or written.
-TEST(SingleFlow, OpeningOrPrintingWithoutTheModelCodecEndsWith2AndSaysWhy) {
-  for (const Deliverable* d : kSingle) {
-    if (d->codec) continue;
-    for (const char* op : {"1", "3", "12"}) {
-      harness::RunOptions o;
-      o.files["p.hex"] = std::string(256, '0');
-      auto r = harness::run(body(*d), {"p.hex", op}, "", o);
-      EXPECT_EQ(r.status, 2) << d->name << " " << op;
-      EXPECT_EQ(
-          r.err.find(std::string(d->name) + ": the channel codec of this radio model is not built"),
-          0u)
-          << r.err;
-      EXPECT_FALSE(r.exists("TEMP.PRG")) << d->name;
-      EXPECT_EQ(r.line(0), std::string(80, ' ')) << d->name;
-      EXPECT_EQ(r.file("p.hex"), std::string(256, '0'));
-    }
-  }
-}
-
-TEST(SingleFlow, EditingWithoutTheModelCodecIsRefusedAndTheMenuGoesOn) {
-  for (const NewCase& c : kNew) {
-    if (c.d->codec) continue;
-    auto r = harness::run(body(*c.d), {"new.hex", "2"}, "E Esc");
-    EXPECT_EQ(r.status, 0) << c.d->name;
-    EXPECT_EQ(r.pc->bells, 1) << c.d->name;
-    EXPECT_EQ(r.text(24, 0, 41), "  This model's channel codec is not built") << c.d->name;
     EXPECT_EQ(r.file("TEMP.PRG"), c.image) << c.d->name;
   }
 }

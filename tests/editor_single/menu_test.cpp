@@ -60,12 +60,13 @@ TEST(SingleMenu, EveryKeyOfTheTable) {
     for (const KeyCase& k : kKeys) {
       const Effect effect = halcyon ? k.halcyon : k.other;
       SCOPED_TRACE(std::string(d->name) + " " + k.key);
-      // An edit ends with Escape, which commits the empty grid.
-      const std::string then = effect == Effect::KeyHelp              ? " x Esc"
-                               : effect == Effect::Cct                ? " F1 Esc"
-                               : effect == Effect::Leave              ? ""
-                               : effect == Effect::Edit && d->codec ? " Esc Esc"
-                                                                      : " Esc";
+      // An edit ends with Escape in the grid, and the commit of the empty
+      // grid comes back to the menu.
+      const std::string then = effect == Effect::KeyHelp ? " x Esc"
+                               : effect == Effect::Cct   ? " F1 Esc"
+                               : effect == Effect::Leave ? ""
+                               : effect == Effect::Edit  ? " Esc Esc"
+                                                         : " Esc";
       auto r = harness::run_with_pictures(body(*d), {"new.hex", "2"}, std::string(k.key) + then);
       EXPECT_EQ(r.result.status, 0);
       EXPECT_EQ(r.result.file("TEMP.PRG").size(), d->keeps_if_choice ? 257u : 256u);
@@ -75,10 +76,7 @@ TEST(SingleMenu, EveryKeyOfTheTable) {
           EXPECT_EQ(r.pictures.size(), 2u);  // no further key was asked for
           break;
         case Effect::Edit:
-          // Without the model's codec the edit is refused (see the flow
-          // tests); with it the grid is edited.
-          EXPECT_EQ(after.text(24, 0, 41), d->codec ? "  Press Escape when editing is complete  "
-                                                    : "  This model's channel codec is not built");
+          EXPECT_EQ(after.text(24, 0, 41), "  Press Escape when editing is complete  ");
           break;
         case Effect::KeyHelp:
           EXPECT_EQ(after.text(9, 13, 21), "Description of keys :");

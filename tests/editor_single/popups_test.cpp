@@ -271,6 +271,42 @@ TEST_F(SinglePopups, TheRowLayoutCommitsAskTheirQuestions) {
   }
 }
 
+// edit-halcyon-s asks at its decode when the file keeps no answer, and again
+// at every commit, which clears the answer; the decode reads the channels
+// with the answer given.  The sample's channel 1 is 146.5200 MHz stored on
+// the 150.0-162.4 MHz bandsplit: N = (14,652,000 + 1,070,000) / 500 =
+// 31,444, its receive frequency read back as N x 500 - 1,070,000 with F1
+// and N x 500 + 1,070,000 = 167.9200 MHz with F2.
+TEST_F(SinglePopups, TheHalcyonSCodecAsksAtOpeningAndAtEveryCommit) {
+  harness::RunOptions o;
+  o.files["p.hex"] = harness::slurp(harness::samples_dir() / "edit-halcyon-s.hex").substr(0, 256);
+  const platform::ProgramBody program = harness::body(single::kHalcyonS);
+
+  auto r = harness::run_with_pictures(program, {"p.hex", "1"}, "F1 E Esc F1 Esc", o);
+  EXPECT_EQ(r.result.status, 0);
+  // Opening: the question over the grid, before any channel is shown.
+  EXPECT_EQ(r.pictures.at(0).text(12, 28, 27), "Select IF / Radio Bandsplit");
+  EXPECT_EQ(r.pictures.at(0).text(6, 22, 8), "   .    ");
+  EXPECT_EQ(r.pictures.at(1).text(6, 22, 8), "146.5200");
+  // The commit asks again, and succeeds.
+  EXPECT_EQ(r.pictures.at(3).text(12, 28, 27), "Select IF / Radio Bandsplit");
+  EXPECT_EQ(r.pictures.at(4).text(24, 0, 41), "  Press Return to Edit, Escape to Leave  ");
+  std::string temp = r.result.file("TEMP.PRG");
+  ASSERT_EQ(temp.size(), 257u);
+  EXPECT_EQ(temp[256], '1');
+
+  // The other answer reads the same numbers on the other bandsplit, and is
+  // kept in the file.
+  r = harness::run_with_pictures(program, {"p.hex", "1"}, "F2 Esc", o);
+  EXPECT_EQ(r.result.status, 0);
+  EXPECT_EQ(r.pictures.at(1).text(6, 22, 8), "167.9200");
+  EXPECT_EQ(r.pictures.at(1).text(6, 8, 8), "146.5200");  // the transmit side has no IF
+  temp = r.result.file("TEMP.PRG");
+  ASSERT_EQ(temp.size(), 257u);
+  EXPECT_EQ(temp.substr(0, 256), o.files["p.hex"]);
+  EXPECT_EQ(temp[256], '2');
+}
+
 // --- the field help ---
 
 struct HelpForm {

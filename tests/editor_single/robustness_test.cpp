@@ -20,16 +20,18 @@
 
 namespace {
 
+using harness::all_hex_digits;
 using harness::answering_body;
+using harness::as_image;
 using harness::Dice;
+using harness::Garbled;
+using harness::random_digits;
+using harness::repeat;
 using harness::RunOptions;
 using harness::RunResult;
 using single::Deliverable;
 
 constexpr std::size_t kImageSize = 256;
-
-using harness::Garbled;
-using harness::random_digits;
 
 std::vector<Garbled> garbled_files() {
   std::vector<Garbled> files;
@@ -46,25 +48,6 @@ std::vector<Garbled> garbled_files() {
   files.push_back({"all F", std::string(kImageSize, 'F')});
   files.push_back({"all 0", std::string(kImageSize, '0')});
   return files;
-}
-
-// The image the file gives: its first 256 bytes, zero bytes behind a short
-// file's end.
-std::string as_image(const std::string& file) {
-  std::string img = file.substr(0, kImageSize);
-  img.resize(kImageSize, '\0');
-  return img;
-}
-
-bool all_digits(const std::string& s) {
-  return std::all_of(s.begin(), s.end(),
-                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
-}
-
-std::string repeat(const std::string& keys, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += keys + " ";
-  return s;
 }
 
 // Keys that end a run from any state: Escape commits the grid or leaves the
@@ -87,7 +70,7 @@ void expect_clean_end(const RunResult& r, const std::string& what, const std::st
   const std::string saved = r.file("TEMP.PRG");
   ASSERT_EQ(saved.size(), kImageSize) << what;
   if (saved != read) {
-    EXPECT_TRUE(all_digits(saved)) << what << ": " << saved;
+    EXPECT_TRUE(all_hex_digits(saved)) << what << ": " << saved;
   }
 }
 
@@ -101,7 +84,7 @@ TEST(SingleGarbledFile, OpenedAndSavedAsRead) {
       // F1 answers a radio-IF question of the decode, or beeps at the menu.
       auto r = harness::run(answering_body(*d), {"p.hex", "1"}, "F1 Esc", with_file(g.data));
       ASSERT_EQ(r.status, 0) << what(*d, g.name);
-      EXPECT_EQ(harness::hex(r.file("TEMP.PRG")), harness::hex(as_image(g.data)))
+      EXPECT_EQ(harness::hex(r.file("TEMP.PRG")), harness::hex(as_image(g.data, kImageSize)))
           << what(*d, g.name);
     }
   }
@@ -112,10 +95,10 @@ TEST(SingleGarbledFile, CommittedOrRefused) {
     for (const Garbled& g : garbled_files()) {
       auto r = harness::run(answering_body(*d), {"p.hex", "1"}, "F1 E Esc F1 F1 Esc " + kTail,
                             with_file(g.data));
-      expect_clean_end(r, what(*d, g.name), as_image(g.data));
+      expect_clean_end(r, what(*d, g.name), as_image(g.data, kImageSize));
       // A commit rewrites every row; a refused one leaves nothing written.
       if (r.exists("TEMP.PRG")) {
-        EXPECT_TRUE(all_digits(r.file("TEMP.PRG"))) << what(*d, g.name);
+        EXPECT_TRUE(all_hex_digits(r.file("TEMP.PRG"))) << what(*d, g.name);
       }
     }
   }
@@ -214,7 +197,8 @@ TEST(SingleRandomKeys, GarbledFile) {
       const Garbled& g = files[seed % files.size()];
       auto r = harness::run(answering_body(*d), {"p.hex", "1"},
                             random_keys(seed * 17 + salt(*d), kKeysPerRun, *d), with_file(g.data));
-      expect_clean_end(r, what(*d, g.name + ", seed " + std::to_string(seed)), as_image(g.data));
+      expect_clean_end(r, what(*d, g.name + ", seed " + std::to_string(seed)),
+                       as_image(g.data, kImageSize));
     }
   }
 }

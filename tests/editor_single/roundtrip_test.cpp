@@ -15,14 +15,11 @@
 namespace {
 
 using harness::answering_body;
+using harness::grid_fields;
 using harness::image_row;
+using harness::kBlankFields;
 using harness::RunOptions;
 using single::Deliverable;
-
-std::string grid_row(const harness::RunResult& r, int channel) {
-  return harness::grid_fields(*r.pc, channel);
-}
-constexpr const char* kBlankRow = "   .    |   .    |   . |   . | | ";
 
 // A new personality, the grid rows typed from (6, 8), the grid left with
 // Escape and the image saved.  `answers` are the keys that the questions of
@@ -231,8 +228,8 @@ TEST(SingleRoundTrip, TypedRowToImageRowToGrid) {
 
     auto shown = reopen(*t.d, file, t.reopen_answers);
     EXPECT_EQ(shown.status, 0);
-    EXPECT_EQ(grid_row(shown, 1), t.shown);
-    EXPECT_EQ(grid_row(shown, 2), kBlankRow);
+    EXPECT_EQ(grid_fields(shown, 1), t.shown);
+    EXPECT_EQ(grid_fields(shown, 2), kBlankFields);
     EXPECT_EQ(shown.file("TEMP.PRG"), file);  // saved again as read
   }
 }
@@ -274,7 +271,7 @@ TEST(SingleRoundTrip, ReceiveOnlyChannels) {
     EXPECT_EQ(image_row(file, 2), c.record);
     EXPECT_EQ(image_row(file, 3), empty_row(*c.d));
     auto shown = reopen(*c.d, file);
-    EXPECT_EQ(grid_row(shown, 2), c.shown);
+    EXPECT_EQ(grid_fields(shown, 2), c.shown);
   }
 }
 
@@ -299,7 +296,7 @@ TEST(SingleRoundTrip, SixteenChannelsFillTheImageInItsRowOrder) {
   for (int c = 1; c <= 16; ++c) {
     char f[9];
     std::snprintf(f, sizeof f, "%8.4f", (1465200 + 200 * c) / 10000.0);
-    EXPECT_EQ(grid_row(shown, c), std::string(f) + "|" + f + "|   . |   . |0|Y") << c;
+    EXPECT_EQ(grid_fields(shown, c), std::string(f) + "|" + f + "|   . |   . |0|Y") << c;
   }
 }
 

@@ -1,14 +1,14 @@
 // The shipped samples of the single-personality programs (samples/), one per
 // program: each is what the program itself writes for the keys of its row
-// after operation "2" (the row-layout programs: a few channels typed into
-// the grid; the Halcyon editors: the new personality left at once), and
-// opens and saves again unchanged.  PRGEDIT_WRITE_SAMPLES=1 rewrites them
-// from these runs.
+// after operation "2" (a few channels typed into the grid; in the Halcyon
+// editors into both banks), and opens and saves again unchanged.
+// PRGEDIT_WRITE_SAMPLES=1 rewrites them from these runs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "tests/harness/grid_text.h"
 #include "tests/harness/run.h"
@@ -26,16 +26,25 @@ struct Sample {
 };
 
 // Simplex channels, a repeater pair with 100.0 Hz CTCSS, DCG both ways, a
-// 6.25 kHz channel, CCT and STE answers.
+// 6.25 kHz channel, CCT and STE answers.  The Halcyon editors: bank A
+// channels 1, 2 and 8, bank B channel 1 and a receive-only channel 2, VHF
+// (edit-halcyon-s on the 150.0-162.4 MHz bandsplit, F1 in its question),
+// with CTCSS and DCG tones.
 const Sample kSampleRuns[] = {
-    {&single::kHalcyonS, "Esc"},
+    {&single::kHalcyonS,
+     "E 1465200 1465200 1000 1000 Y Y 1465800 1465800 023D 023D N Y Down Down Down Down Down "
+     "1650000 1650000 Tab Tab Y N 1550000 1550000 1188 1188 N Y "
+     "Tab 1624000 Tab Tab N Y Esc F1 Esc"},
     {&single::kTrekr,
      "E 1465200 1465200 Tab Tab N Y 1463400 1469400 1000 1000 1 Y "
      "1554750 1554750 023D 023D N N 1518125 1518125 Tab Tab Y Y Esc Esc"},
     {&single::kVestasWb,
      "E 1500000 1500000 Tab Tab 0 Y 1463400 1469400 1000 1000 1 Y "
      "1465125 1465125 023D 754D 0 N Esc Esc"},
-    {&single::kHalcyonSX, "Esc"},
+    {&single::kHalcyonSX,
+     "E 1465200 1465200 1000 1000 Y Y 1465125 1465125 023D 023D N Y Down Down Down Down Down "
+     "1740000 1740000 Tab Tab Y N 1550000 1550000 1188 1188 N Y "
+     "Tab 1624000 Tab Tab N Y Esc Esc"},
     {&single::kVestas,
      "E 1465200 1465200 Tab Tab 0 Y 1463400 1469400 1000 1000 1 Y "
      "1465125 1465125 023D 754D 2 N Esc Esc"},
@@ -67,12 +76,12 @@ TEST(SingleSamples, AreWhatTheProgramWrites) {
 
 TEST(SingleSamples, OpenAndSaveUnchanged) {
   for (const Sample& s : kSampleRuns) {
-    if (!s.d->codec) continue;  // a program that cannot open a file yet
     const std::string sample = slurp(shipped(*s.d));
-    ASSERT_EQ(sample.size(), 256u) << s.d->name;
+    ASSERT_EQ(sample.size(), s.d->keeps_if_choice ? 257u : 256u) << s.d->name;
     harness::RunOptions o;
     o.files["sample.hex"] = sample;
-    // F2 answers the radio-IF question of the decode; elsewhere it beeps.
+    // F2 answers the radio-IF question of the decode; elsewhere it beeps
+    // (edit-halcyon-s keeps its answer in the file).
     auto r = harness::run(harness::answering_body(*s.d), {"sample.hex", "1"}, "F2 Esc", o);
     EXPECT_EQ(r.status, 0) << s.d->name;
     EXPECT_EQ(r.file("TEMP.PRG"), sample) << s.d->name;
@@ -81,33 +90,44 @@ TEST(SingleSamples, OpenAndSaveUnchanged) {
 
 // Each sample shown again: the fields as the decode writes them.
 TEST(SingleSamples, ShowTheirChannels) {
+  constexpr const char* kBlank = harness::kBlankFields;
   struct Shown {
     const single::Deliverable* d;
-    const char* rows[4];  // channels 1-4: Tx|Rx|Tx tone|Rx tone|CCT|STE
+    std::vector<const char*> rows;  // channels 1, 2, ...: Tx|Rx|Tx tone|Rx tone|CCT|STE
   };
   const Shown shown[] = {
+      {&single::kHalcyonS,
+       {"146.5200|146.5200|100.0|100.0|Y|Y", "146.5800|146.5800| 23.D| 23.D|N|Y", kBlank, kBlank,
+        kBlank, kBlank, kBlank, "165.0000|165.0000|   . |   . |Y|N",
+        "155.0000|155.0000|118.8|118.8|N|Y", "   .    |162.4000|   . |   . |N|Y", kBlank}},
       {&single::kTrekr,
        {"146.5200|146.5200|   . |   . |0|Y", "146.3400|146.9400|100.0|100.0|1|Y",
         "155.4750|155.4750| 23.D| 23.D|0|N", "151.8125|151.8125|   . |   . |3|Y"}},
       {&single::kVestasWb,
        {"150.0000|150.0000|   . |   . |0|Y", "146.3400|146.9400|100.0|100.0|1|Y",
-        "146.5125|146.5125| 23.D|754.D|0|N", "   .    |   .    |   . |   . | | "}},
+        "146.5125|146.5125| 23.D|754.D|0|N", kBlank}},
+      {&single::kHalcyonSX,
+       {"146.5200|146.5200|100.0|100.0|Y|Y", "146.5125|146.5125| 23.D| 23.D|N|Y", kBlank, kBlank,
+        kBlank, kBlank, kBlank, "174.0000|174.0000|   . |   . |Y|N",
+        "155.0000|155.0000|118.8|118.8|N|Y", "   .    |162.4000|   . |   . |N|Y", kBlank}},
       {&single::kVestas,
        {"146.5200|146.5200|   . |   . |0|Y", "146.3400|146.9400|100.0|100.0|1|Y",
-        "146.5125|146.5125| 23.D|754.D|2|N", "   .    |   .    |   . |   . | | "}},
+        "146.5125|146.5125| 23.D|754.D|2|N", kBlank}},
       {&single::kVestasX,
        {"146.5200|146.5200|   . |   . |0|Y", "146.3400|146.9400|100.0|100.0|1|Y",
-        "146.5125|146.5125| 23.D| 23.D|0|N", "   .    |   .    |   . |   . | | "}},
+        "146.5125|146.5125| 23.D| 23.D|0|N", kBlank}},
       {&single::kTrekr800,
        {"851.0125|851.0125|   . |   . |0|Y", "851.2500|806.2500|100.0|100.0|1|Y",
-        "851.3750|851.3750| 23.D| 23.D|3|N", "   .    |   .    |   . |   . | | "}},
+        "851.3750|851.3750| 23.D| 23.D|3|N", kBlank}},
   };
   for (const Shown& s : shown) {
     harness::RunOptions o;
     o.files["sample.hex"] = slurp(shipped(*s.d));
     auto r = harness::run(harness::answering_body(*s.d), {"sample.hex", "1"}, "F2 Esc", o);
-    for (int c = 1; c <= 4; ++c)
-      EXPECT_EQ(harness::grid_fields(*r.pc, c), s.rows[c - 1]) << s.d->name << " channel " << c;
+    for (std::size_t i = 0; i < s.rows.size(); ++i) {
+      const int c = static_cast<int>(i) + 1;
+      EXPECT_EQ(harness::grid_fields(r, c), s.rows[i]) << s.d->name << " channel " << c;
+    }
   }
 }
 

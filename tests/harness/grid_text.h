@@ -6,6 +6,7 @@
 
 #include "personality/grid_layout.h"
 #include "platform/scripted.h"
+#include "tests/harness/run.h"
 
 namespace harness {
 
@@ -18,5 +19,11 @@ inline std::string grid_fields(const platform::ScriptedMachine& pc, int channel)
   }
   return out;
 }
+inline std::string grid_fields(const RunResult& r, int channel) {
+  return grid_fields(*r.pc, channel);
+}
+
+// A row whose fields are blank.
+inline constexpr const char* kBlankFields = "   .    |   .    |   . |   . | | ";
 
 }  // namespace harness

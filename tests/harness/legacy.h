@@ -52,9 +52,4 @@ inline std::vector<unsigned> typed(const std::string& text) {
   return keys;
 }
 
-inline std::vector<unsigned> operator+(std::vector<unsigned> a, const std::vector<unsigned>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 }  // namespace harness

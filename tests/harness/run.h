@@ -55,6 +55,12 @@ inline RunResult run(const platform::ProgramBody& body, const std::vector<std::s
   return run(body, args, platform::keys(key_script), options);
 }
 
+// Two key lists, one after the other.
+inline std::vector<unsigned> operator+(std::vector<unsigned> a, const std::vector<unsigned>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // The whole of a file, "" when it is missing.
 std::string slurp(const std::filesystem::path& path);
 // The samples/ folder of the source tree.

@@ -67,8 +67,8 @@ inline constexpr editor::Question kAnswerQuestion{
 // where the commit asks it.
 inline single::Deliverable answering(const single::Deliverable& d) {
   single::Deliverable row = d;
-  if (d.codec && d.codec->codec.bands.if_question_low != 0) row.if_question = &kAnswerQuestion;
-  if (d.codec && d.codec->codec.commit.asks_bandsplit) row.bandsplit_question = &kAnswerQuestion;
+  if (d.codec->codec.bands.if_question_low != 0) row.if_question = &kAnswerQuestion;
+  if (d.codec->codec.commit.asks_bandsplit) row.bandsplit_question = &kAnswerQuestion;
   return row;
 }
 inline platform::ProgramBody answering_body(const single::Deliverable& d) {

@@ -19,14 +19,14 @@
 namespace {
 
 using harness::Dice;
+using harness::Garbled;
 using harness::legacy_body;
 using harness::Picture;
+using harness::repeat;
 using harness::RunOptions;
 using harness::RunResult;
 
 constexpr std::size_t kSize = 2048;
-
-using harness::Garbled;
 
 std::vector<Garbled> garbled_files() {
   std::vector<Garbled> files;
@@ -53,18 +53,11 @@ RunOptions with_file(const std::string& data) {
   return harness::with_personality(data);
 }
 
-std::string repeat(const std::string& keys, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += keys + " ";
-  return s;
-}
-
 // The image as saved without a commit: the file's first 2048 characters
 // (NUL behind a short one), each settings slot and the highest mode written
 // again as the hexadecimal digit of its value.
 std::string saved_as(const std::string& file) {
-  std::string img = file.substr(0, kSize);
-  img.resize(kSize, '\0');
+  std::string img = harness::as_image(file, kSize);
   std::vector<int> slots = {224};
   for (int m = 0; m < 8; ++m) {
     for (int at : {8 * m, 64 + 8 * m, 128 + 8 * m, 256 * m + 248}) slots.push_back(at);

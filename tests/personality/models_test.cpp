@@ -33,6 +33,11 @@ const BandCase kBands[] = {
     {models::trekr800, 1, BandKind::Band800, -8'220'000, -8'220'000, 1250, 0, 0},
     {models::vestasx, 1, BandKind::Vhf, 5'750'000, 4'500'000, 500, 1, 625},
     {models::vestasx, 2, BandKind::Uhf, -5'750'000, -5'750'000, 1250, 4, 0},
+    {models::halcyon_s, 1, BandKind::Vhf, 1'070'000, 1'070'000, 500, 1, 625},
+    {models::halcyon_s, 2, BandKind::Vhf, -1'070'000, -1'070'000, 500, 1, 625},
+    {models::halcyon_s, 3, BandKind::Uhf, 2'140'000, 2'140'000, 1250, 4, 0},
+    {models::halcyon_sx, 1, BandKind::Vhf, 4'500'000, 4'500'000, 500, 1, 625},
+    {models::halcyon_sx, 3, BandKind::Uhf, 4'500'000, 4'500'000, 1250, 4, 0},
 };
 
 TEST(Models, BandsCarryTheirOffsetsAndSteps) {
@@ -55,8 +60,9 @@ TEST(Models, BandsCarryTheirOffsetsAndSteps) {
   }
   EXPECT_EQ(models::vestasx().band(3), nullptr);
   EXPECT_EQ(models::trekr800().band(2), nullptr);
-  for (auto* m :
-       {models::vestas_wb, models::trekr, models::vestas, models::trekr800, models::vestasx})
+  EXPECT_EQ(models::halcyon_sx().band(2), nullptr);
+  for (auto* m : {models::vestas_wb, models::trekr, models::vestas, models::trekr800,
+                  models::vestasx, models::halcyon_s, models::halcyon_sx})
     EXPECT_EQ(m().band(personality::BAND_INVALID), nullptr) << m().name;
 }
 

@@ -1,0 +1,136 @@
+// Decode and commit of the bank layout.  A channel's two halves are a record
+// of the flag-nibble layout, so the record encoder, the frequency and tone
+// decoders and the commit's row steps are the shared ones; this file places
+// the halves, skips empty channels, counts the banks and keeps the time.
+#include "personality/bank.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "personality/chan_record.h"
+#include "personality/messages.h"
+#include "personality/page_commit.h"
+
+namespace personality::bank {
+namespace {
+
+constexpr int kSpecialChars[] = {kCctTimeChar, kBankCountAChar, kBankCountBChar};
+constexpr unsigned kTxExtBit = TX_EXT_FLAG;  // bit 3 of a special character
+constexpr unsigned kCctTimeBits = 0x7;
+
+bool special(int k) {
+  return std::find(std::begin(kSpecialChars), std::end(kSpecialChars), k) !=
+         std::end(kSpecialChars);
+}
+
+void put_halves(HexImage& img, int channel, const ChannelRecord& rec) {
+  for (int half = 0; half < 2; ++half) {
+    const int first = half_start(channel, half == 1);
+    for (int q = 0; q < kHalfNibbles; ++q)
+      img.chars[first + q] = img_hex_digit(rec[kHalfNibbles * half + q]);
+  }
+}
+
+// A bank's count goes into the low bits of its character beside the
+// transmit extension that the channel there left in bit 3.
+void put_count(HexImage& img, int k, int count) {
+  const unsigned n = static_cast<unsigned>(std::max(count, 1) - 1);
+  img.chars[k] = img_hex_digit((img_nibble(img, k) & kTxExtBit) | n);
+}
+
+// The decode's IF/bandsplit choice, fixed at the first channel shown: the
+// answer (asked for if need be) when that channel's mode code takes it, else
+// 3.
+int decode_choice(DataContext& ctx, const Model& m, const ChannelRecord& first) {
+  if (!decode_step_takes_answer(m, first[1])) return 3;
+  if (ctx.hooks.ask_radio_if) ctx.hooks.ask_radio_if();
+  return ctx.if_choice == 1 || ctx.if_choice == 2 ? ctx.if_choice : 0;
+}
+
+}  // namespace
+
+ChannelRecord bank_record(const HexImage& img, int channel) {
+  ChannelRecord rec{};
+  for (int half = 0; half < 2; ++half) {
+    const int first = half_start(channel, half == 1);
+    for (int q = 0; q < kHalfNibbles; ++q) {
+      unsigned v = img_nibble(img, first + q) & 0xF;
+      if (special(first + q)) v &= kTxExtBit;
+      rec[kHalfNibbles * half + q] = static_cast<std::uint8_t>(v);
+    }
+  }
+  return rec;
+}
+
+void page_decode(DataContext& ctx, const Codec& c, const HexImage& img, int output,
+                 const ReportSink& report) {
+  const Model& m = c.model;
+  assert(m.bank && "a bank-layout model");
+  ctx.cct_time_code = static_cast<int>(img_nibble(img, kCctTimeChar) & kCctTimeBits);
+  int choice = -1;
+  DecodedChannel before;  // the channel shown last
+  bool shown = false;
+  for (int channel = 1; channel <= kGridChannels; ++channel) {
+    ChannelRecord rec = bank_record(img, channel);
+    if (record_marks_empty(c.record, rec)) continue;
+    if (choice < 0) choice = decode_choice(ctx, m, rec);
+    DecodedChannel ch;
+    ch.channel = channel;
+    ch.output = output;
+    const bool no_tx = record_marks_no_tx(c.record, rec);
+    if (m.bank->tx_ext_exact) rec[9] = rec[9] == kTxExtBit ? kTxExtBit : 0;
+    chan_decode_frequencies(c, rec, m.bank->answer_add[choice], ch);
+    if (no_tx) ch.tx = 0;
+    // The decode's choice is the class whose receive DCG table it takes; an
+    // odd flag nibble shows the tones of the channel shown before.
+    chan_decode_tones(c, rec, static_cast<BandClass>(choice), shown ? &before : nullptr, ch);
+    ch.cct_letter = cct_decode(c.cct, rec[8]) ? 'Y' : 'N';
+    grid_show_row(ctx, ch, report);
+    before = ch;
+    shown = true;
+  }
+}
+
+void chan_encode_record(HexImage& img, const Codec& c, int channel, const ChannelRecord* rec,
+                        BankCounts& counts) {
+  put_halves(img, channel, rec ? *rec : c.record.empty);
+  if (rec) ++(channel <= 8 ? counts.a : counts.b);
+  if (channel == kGridChannels) {
+    put_count(img, kBankCountAChar, counts.a);
+    put_count(img, kBankCountBChar, counts.b);
+  }
+}
+
+int page_commit(DataContext& ctx, const Codec& c, HexImage& img) {
+  commit_start(ctx, c);
+  // The image is rebuilt from the grid alone, the special characters too.
+  for (int channel = 1; channel <= kGridChannels; ++channel)
+    put_halves(img, channel, c.record.empty);
+
+  CommitState state;
+  BankCounts counts;
+  for (int channel = 1; channel <= kGridChannels; ++channel) {
+    const int row = grid_row_of(channel);
+    CommitRow r;
+    if (commit_read_frequencies(ctx, c, state, row, r)) return 1;
+    if (r.rx == 0 && r.tx != 0) {
+      // A transmit frequency alone would be dropped.
+      msg_channel_invalid(ctx, row, COL_RX_FREQ);
+      return 1;
+    }
+    // Every row is read whole, an empty one too.
+    if (commit_read_tones(ctx, c, row, r)) return 1;
+    if (r.rx == 0) {
+      chan_encode_record(img, c, channel, nullptr, counts);
+    } else {
+      ChannelRecord rec;
+      if (commit_encode_row(ctx, c, state, row, r, rec)) return 1;
+      chan_encode_record(img, c, channel, &rec, counts);
+    }
+    state.page_class = r.cls;
+  }
+  commit_finish(ctx, c);
+  return 0;
+}
+
+}  // namespace personality::bank
