@@ -2,9 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -45,12 +48,30 @@ void print_screen(const platform::ScriptedMachine& pc) {
   for (const std::string& line : pc.screen_lines()) std::fprintf(stderr, "|%s|\n", line.c_str());
 }
 
+// libFuzzer ends its process without running destructors, so each
+// directory is named after its process, and one whose process is gone is
+// removed by the next target that starts.
 ScratchDir::ScratchDir() {
-  std::string templ = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  templ += "/prgedit-fuzz-XXXXXX";
-  if (!mkdtemp(templ.data())) fail("cannot make a scratch directory");
-  path_ = templ;
+  const std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  const std::string prefix = "prgedit-fuzz-";
+  if (DIR* dir = opendir(base.c_str())) {
+    while (const dirent* e = readdir(dir)) {
+      const std::string name = e->d_name;
+      if (name.rfind(prefix, 0) != 0) continue;
+      const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+      if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+        ScratchDir stale(base + "/" + name);
+      }
+    }
+    closedir(dir);
+  }
+  static int made = 0;
+  path_ = base + "/" + prefix + std::to_string(getpid()) + "-" + std::to_string(made++);
+  if (mkdir(path_.c_str(), 0700) != 0 && errno != EEXIST) fail("cannot make %s", path_.c_str());
+  clear_except({});
 }
+
+ScratchDir::ScratchDir(std::string path) : path_(std::move(path)) {}
 
 ScratchDir::~ScratchDir() {
   clear_except({});

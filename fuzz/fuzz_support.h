@@ -76,6 +76,8 @@ class ScratchDir {
   };
 
  private:
+  explicit ScratchDir(std::string path);  // an existing directory, removed when destroyed
+
   std::string path_;
 };
 
