@@ -48,6 +48,27 @@ void print_screen(const platform::ScriptedMachine& pc) {
   for (const std::string& line : pc.screen_lines()) std::fprintf(stderr, "|%s|\n", line.c_str());
 }
 
+bool grid_field_blank(const platform::ScriptedMachine& pc, int row,
+                      personality::GridFieldId field) {
+  const personality::GridField& f = personality::kGridFields[field];
+  std::string blank(static_cast<std::size_t>(f.last - f.first + 1), ' ');
+  if (f.point) blank[static_cast<std::size_t>(f.point - f.first)] = '.';
+  return pc.text_at(row, f.first, f.last - f.first + 1) == blank;
+}
+
+bool grid_row_blank(const platform::ScriptedMachine& pc, int row) {
+  for (int field = 0; field < personality::kGridFieldCount; ++field)
+    if (!grid_field_blank(pc, row, static_cast<personality::GridFieldId>(field))) return false;
+  return true;
+}
+
+bool on_a_field(int row, int col) {
+  if (row < personality::GRID_FIRST_ROW || row > personality::GRID_LAST_ROW) return false;
+  for (const personality::GridField& f : personality::kGridFields)
+    if (col == f.first) return true;
+  return false;
+}
+
 // libFuzzer ends its process without running destructors, so each
 // directory is named after its process, and one whose process is gone is
 // removed by the next target that starts.
@@ -188,6 +209,26 @@ RunOutcome run_whole(std::span<const Program> programs, const std::uint8_t* data
     print_screen(pc);
   }
   return r;
+}
+
+RunOutcome run_reopened(std::span<const Program> programs, const RunOutcome& r,
+                        std::string_view keys) {
+  const std::string input =
+      edit_input(static_cast<std::size_t>(r.program - programs.data()), *r.temp_prg, keys);
+  return run_whole(programs, reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+}
+
+void expect_saved_again(const RunOutcome& first, const RunOutcome& again,
+                        const std::string& expected) {
+  if (again.status == 0 && again.temp_prg == expected) return;
+  const std::string& saved = *first.temp_prg;
+  for (std::size_t at = 0; again.temp_prg && at < saved.size(); ++at) {
+    if (at >= again.temp_prg->size() || (*again.temp_prg)[at] != saved[at]) {
+      std::fprintf(stderr, "byte %03zXh differs\n", at);
+    }
+  }
+  fail("%s: what it saved changed when opened and saved again (status %d)", first.program->name,
+       again.status);
 }
 
 bool ends_with_line_end(std::string_view text) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "personality/grid_layout.h"
 #include "platform/scripted.h"
 #include "platform/terminal.h"
 
@@ -22,6 +23,14 @@ namespace fuzz {
 
 // Prints the 25 lines of the screen to standard error.
 void print_screen(const platform::ScriptedMachine& pc);
+
+// Whether a field of grid row `row` is as the blanking leaves it (blanks,
+// and the point of a frequency or tone), and whether all six are.
+bool grid_field_blank(const platform::ScriptedMachine& pc, int row, personality::GridFieldId field);
+bool grid_row_blank(const platform::ScriptedMachine& pc, int row);
+// Whether (row, col) is the first column of a field of the grid, where a
+// validation message leaves the grid cursor.
+bool on_a_field(int row, int col);
 
 // The fuzz input, taken from the front; past its end every byte reads as 0.
 class Bytes {
@@ -124,6 +133,16 @@ struct RunOutcome {
 // the outcome's TEMP.PRG and HEX.PRG.  With PRGEDIT_FUZZ_TRACE set in the
 // environment it prints the outcome and the last screen.
 RunOutcome run_whole(std::span<const Program> programs, const std::uint8_t* data, std::size_t size);
+// Opens what run `r` saved (its TEMP.PRG as the personality file,
+// operation "1", video mode 3) and types `keys`: the run that tells whether
+// a saved personality comes back as it was saved.
+RunOutcome run_reopened(std::span<const Program> programs, const RunOutcome& r,
+                        std::string_view keys);
+// Fails unless `again` ended with status 0 and saved `expected`, naming the
+// bytes that differ from what `first` saved.
+void expect_saved_again(const RunOutcome& first, const RunOutcome& again,
+                        const std::string& expected);
+
 // A text ends with CR LF; a printed report also opens with the maker's line.
 bool ends_with_line_end(std::string_view text);
 bool report_is_whole(std::string_view report);

@@ -111,6 +111,66 @@ def seeds_single_run():
             write("single_run", f"{model}-{name}", run_input(i, op, personality, script))
 
 
+# The empty channel row of each single-personality program.
+SINGLE_EMPTY = {"halcyon-s": "00000F0000000F00", "halcyon-sx": "08FFFF0008FFFF00",
+                "trekr800": "0FFFFB000CFFFB00"}
+
+
+def seeds_hex_image():
+    """Byte 0 the program, plus 7 times the answers; the rest the file."""
+    n = len(SINGLE)
+    for i, model in enumerate(SINGLE):
+        sample = (ROOT / "samples" / f"edit-{model}.hex").read_bytes()
+        empty = SINGLE_EMPTY.get(model, "00000F0000000F00").encode()
+        write("hex_image", f"{model}-sample", bytes([i]) + sample)
+        write("hex_image", f"{model}-sample-answers-2", bytes([i + 3 * n]) + sample)
+        write("hex_image", f"{model}-sample-lower", bytes([i + n]) + sample.lower())
+        write("hex_image", f"{model}-short", bytes([i]) + sample[:100])
+        write("hex_image", f"{model}-new", bytes([i]) + empty * 16)
+        # The sample with its first channel emptied: a row image then shows
+        # nothing, a bank image the others.
+        first = 16 * 14 if model not in SINGLE_EMPTY or model == "trekr800" else 16 * 2
+        emptied = bytearray(sample)
+        emptied[first:first + 16] = empty
+        write("hex_image", f"{model}-first-empty", bytes([i + 2 * n]) + bytes(emptied))
+    write("hex_image", "halcyon-s-answer-2", bytes([0]) + (ROOT / "samples" / "edit-halcyon-s.hex").read_bytes()[:256] + b"2")
+    write("hex_image", "empty", b"")
+    write("hex_image", "all-f", bytes([1]) + b"F" * 256)
+    write("hex_image", "all-00", bytes([3]) + b"\0" * 257)
+
+
+def legacy_new_image():
+    """A new legacy personality as saved: empty records, the default settings."""
+    img = bytearray(b"00000F0000000F00" * 128)
+    for m in range(8):
+        img[8 * m] = ord("F")
+        img[256 * m + 248] = ord("5")
+    return bytes(img)
+
+
+def seeds_legacy_image():
+    """The whole input is the file."""
+    sample = (ROOT / "samples" / "edit-halcyon-sx128.hex").read_bytes()
+    write("legacy_image", "sample", sample)
+    write("legacy_image", "sample-lower", sample.lower())
+    write("legacy_image", "short-300", sample[:300])
+    write("legacy_image", "short-1000", sample[:1000])
+    new = legacy_new_image()
+    write("legacy_image", "new", new)
+    # Mode 2 with four channels worked out by hand: 150.0/150.0 MHz with 67
+    # Hz; Tx 170.0 with 67 Hz, Rx 160.0 with 118.8 Hz, STE and CCT on; UHF
+    # 450.0125/455.0125 MHz; a receive-only channel after them.
+    mode2 = bytearray(new)
+    for channel, record in [(1, "0A03891000AE0310"), (2, "0A0482090C900918"),
+                            (3, "0983180008911200"), (5, "0A03891000000F00")]:
+        at = 256 * 1 + 16 * (channel % 16)
+        mode2[at:at + 16] = record.encode()
+    write("legacy_image", "mode2-by-hand", bytes(mode2))
+    write("legacy_image", "empty", b"")
+    write("legacy_image", "all-f", b"F" * 2048)
+    write("legacy_image", "all-00", b"0" * 2048)
+
+
 def seeds_legacy_run():
     sample = (ROOT / "samples" / "edit-halcyon-sx128.hex").read_bytes()
     runs = {
@@ -217,6 +277,8 @@ def main():
     seeds_multimode_run()
     seeds_single_run()
     seeds_legacy_run()
+    seeds_hex_image()
+    seeds_legacy_image()
     write_dicts()
 
 

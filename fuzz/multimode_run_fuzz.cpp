@@ -61,21 +61,12 @@ void check_report(const fuzz::RunOutcome& r, const std::string& report) {
 // does nothing at the command menu.
 void check_reopened(std::span<const fuzz::Program> programs, const fuzz::RunOutcome& r,
                     const std::string& saved) {
-  const std::string input =
-      fuzz::edit_input(static_cast<std::size_t>(r.program - programs.data()), saved, "\xbb\x1b");
-  const fuzz::RunOutcome again =
-      fuzz::run_whole(programs, reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+  const fuzz::RunOutcome again = fuzz::run_reopened(programs, r, "\xbb\x1b");
   std::string expected = saved;
   if (again.temp_prg && (saved[0x620] & personality::RADIO_32_CHANNELS)) {
     expected[0x621] = (*again.temp_prg)[0x621];
   }
-  if (again.status != 0 || again.temp_prg != expected) {
-    for (std::size_t at = 0; again.temp_prg && at < saved.size(); ++at) {
-      if ((*again.temp_prg)[at] != saved[at]) std::fprintf(stderr, "byte %03zXh differs\n", at);
-    }
-    fuzz::fail("%s: what it saved changed when opened and saved again (status %d)", r.program->name,
-               again.status);
-  }
+  fuzz::expect_saved_again(r, again, expected);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // 0): 256 characters, and the 257th that holds the IF answer where the
 // program keeps it; a new personality's characters are hex digits, its
 // 257th "0", "1" or "2"; or as a whole report after printing (status 1).
-// No program writes HEX.PRG.
+// No program writes HEX.PRG.  A saved TEMP.PRG, opened and saved again,
+// comes back byte for byte.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "editor_single/deliverables.h"
@@ -39,6 +41,19 @@ void check_image(const fuzz::RunOutcome& r, const Deliverable& d, const std::str
   }
 }
 
+// Opening reads the image as it stands and a save without a commit writes
+// it back: a row image is never changed by its decode, the time that a
+// bank image's decode takes out of character 17 is merged back into it as
+// it was, and the IF answer that edit-halcyon-s keeps comes back from its
+// 257th character.  That answer is asked for again only where it is
+// missing and the first channel shown is VHF, which a save never leaves
+// behind: the question came when that channel was decoded or committed.
+// F1 answers a question that showing the personality asks, and beeps at
+// the menu.
+void check_reopened(std::span<const fuzz::Program> programs, const fuzz::RunOutcome& r) {
+  fuzz::expect_saved_again(r, fuzz::run_reopened(programs, r, "\xbb\x1b"), *r.temp_prg);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -55,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (r.temp_prg) {
     if (r.status == 0 && r.op != '3') {
       check_image(r, d, *r.temp_prg);
+      check_reopened(kPrograms, r);
     } else if (r.status != 1 || r.op != '3' || !fuzz::report_is_whole(*r.temp_prg)) {
       fuzz::fail("%s wrote TEMP.PRG in a run of operation %c that ended with %d", d.name, r.op,
                  r.status);
