@@ -14,6 +14,10 @@
 //   (a row-per-channel image up to its first empty record, a bank image
 //   every channel but the empty ones), each with its STE letter, and leaves
 //   the grid rows of the others blank;
+// - saved without a commit, the image is the file as read: the decode
+//   leaves the image as it is, and the time that a bank image's decode takes
+//   out of character 17 is merged back, which leaves there the digit of the
+//   character's value;
 // - a commit that fails leaves the grid cursor on a field; one that
 //   succeeds leaves hex digits only, the empty form wherever the grid's
 //   receive field is blank, the bank counts of the channels it stored and
@@ -22,7 +26,11 @@
 //   first commit stored came from a garbled record, which may show a value
 //   wider than its field or a tone the encoder gives another code, so only
 //   the second commit must accept what the first stored, and the third
-//   must store the same image.
+//   must store the same image.  (Vesta SX records of step code 11 always
+//   read back with 8000H added to the receive channel number, so a 6.25 kHz
+//   channel typed below 204.8 MHz less the IF would not come back; the grid
+//   here holds only what a decode showed, and every 6.25 kHz channel a
+//   decode shows is above that.)
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -182,25 +190,27 @@ void check_committed(const Form& f, const Deliverable& d, const platform::Script
   if (stored_count(kTimeChar) != 0) fuzz::fail("%s: the commit left time bits in 17", d.name);
 }
 
+// What the program would save now, before any commit, against the image
+// as it was read.
+void check_saved_as_read(const Form& f, const Deliverable& d, const single::SgRun& run,
+                         const personality::HexImage& as_read) {
+  std::string expected(as_read.chars.begin(), as_read.chars.end());
+  personality::HexImage img = run.img;
+  if (f.banks) {
+    expected[kTimeChar] = personality::img_hex_digit(value(as_read, kTimeChar));
+    personality::img_merge_cct_time(img, run.data.cct_time_code);
+  }
+  if (personality::img_pack(img, false, 0) != expected) {
+    fuzz::fail("%s: saving what it read changed it", d.name);
+  }
+}
+
 int decode_and_commit(single::SgRun& run) {
   const single::ImageCodec& c = *run.d.codec;
   single::grid_draw_frame(run);
   editor::grid_blank_fields(run.scr);
   c.decode(run.data, c.codec, run.img, personality::OUTPUT_GRID, {});
   return c.commit(run.data, c.codec, run.img);
-}
-
-// The one way the rules let a stored channel come back as another: the
-// Vesta SX decoder adds 8000H to the receive channel number of every 6.25
-// kHz VHF record (step code 11), so a channel whose receive frequency plus
-// the IF is below 204.8 MHz comes back 204.8 MHz higher, where no band
-// takes it.
-bool comes_back_higher(const Deliverable& d, const std::string& stored,
-                       const personality::GridCursor& failed) {
-  if (std::string(d.name) != "edit-vestasx" || failed.col != personality::COL_RX_FREQ) return false;
-  const Form& f = kForms[5];
-  const int c = personality::grid_channel_of(failed.row);
-  return digit_value(stored[first_char(f, c) + 1]) == 11;
 }
 
 }  // namespace
@@ -237,6 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     personality::img_read_file(run.img, "p.hex", d.keeps_if_choice, run.data.if_choice);
   }
   check_read(d, file, run);
+  const personality::HexImage as_read = run.img;
   const std::string packed = personality::img_pack(run.img, d.keeps_if_choice, run.data.if_choice);
   if (d.keeps_if_choice && run.data.if_choice == 0 &&
       (packed.back() == '1' || packed.back() == '2')) {
@@ -258,6 +269,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   editor::grid_blank_fields(run.scr);
   c.decode(run.data, c.codec, run.img, personality::OUTPUT_GRID, {});
   check_grid(d, pc, shown);
+  check_saved_as_read(f, d, run, as_read);
   if (c.commit(run.data, c.codec, run.img) != 0) {
     if (!fuzz::on_a_field(run.data.grid_cursor.row, run.data.grid_cursor.col)) {
       fuzz::fail("%s: a refused commit left the cursor at (%d, %d)", d.name,
@@ -269,7 +281,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string stored(run.img.chars.begin(), run.img.chars.end());
   if (decode_and_commit(run) != 0) {
-    if (comes_back_higher(d, stored, run.data.grid_cursor)) return 0;
     fuzz::print_screen(pc);
     fuzz::fail("%s: the commit refused what it showed of the image it stored (%s)", d.name,
                stored.c_str());
