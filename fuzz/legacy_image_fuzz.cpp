@@ -74,27 +74,22 @@ bool must_show(const HexImage128& img, int mode, int channel) {
   return may_show(img, mode, channel) && known_step(img, mode, channel);
 }
 
-// The settings slots: scan type, priority channel and last channel of mode
-// m at 8m, 64 + 8m and 128 + 8m, the CCT time at 256m + 248.
-int scan_slot(int m) {
-  return 8 * m;
-}
-int priority_slot(int m) {
-  return 64 + 8 * m;
-}
-int last_slot(int m) {
-  return 128 + 8 * m;
-}
-int cct_slot(int m) {
-  return kModeSize * m + 248;
+// The settings slots of mode m: scan type at 8m, priority channel at
+// 64 + 8m, last channel at 128 + 8m, the CCT time at 256m + 248.
+struct Slots {
+  int scan, priority, last, cct;
+};
+constexpr Slots slots_of(int m) {
+  return {8 * m, 64 + 8 * m, 128 + 8 * m, kModeSize * m + 248};
 }
 
 void check_unpacked(const HexImage128& img, const ModeSettings128& s) {
   for (int m = 0; m < kModes; ++m) {
-    if (s.scan_type[m] != static_cast<int>(value(img, scan_slot(m))) ||
-        s.priority_channel[m] != static_cast<int>(value(img, priority_slot(m))) ||
-        s.last_channel[m] != static_cast<int>(value(img, last_slot(m))) ||
-        s.cct_time_code[m] != static_cast<int>(value(img, cct_slot(m)))) {
+    const Slots at = slots_of(m);
+    if (s.scan_type[m] != static_cast<int>(value(img, at.scan)) ||
+        s.priority_channel[m] != static_cast<int>(value(img, at.priority)) ||
+        s.last_channel[m] != static_cast<int>(value(img, at.last)) ||
+        s.cct_time_code[m] != static_cast<int>(value(img, at.cct))) {
       fuzz::fail("the settings of mode %d are not those of their slots", m + 1);
     }
   }
@@ -159,10 +154,11 @@ void check_pack(legacy::LgRun& run) {
   const ModeSettings128& s = run.settings;
   std::string slots(kImage128Size, 0);
   for (int m = 0; m < kModes; ++m) {
-    const std::pair<int, int> packed[] = {{scan_slot(m), s.scan_type[m]},
-                                          {priority_slot(m), s.priority_channel[m]},
-                                          {last_slot(m), s.last_channel[m]},
-                                          {cct_slot(m), s.cct_time_code[m]}};
+    const Slots at = slots_of(m);
+    const std::pair<int, int> packed[] = {{at.scan, s.scan_type[m]},
+                                          {at.priority, s.priority_channel[m]},
+                                          {at.last, s.last_channel[m]},
+                                          {at.cct, s.cct_time_code[m]}};
     for (const auto& [at, v] : packed) {
       slots[at] = 1;
       if (v >= 0 && v < 16 && run.img.chars[at] != personality::img_hex_digit(v)) {
