@@ -49,14 +49,15 @@ struct Deliverable {
   bool parks_before_saving;  // the cursor is parked before TEMP.PRG is written
   bool says_failed_outfile;  // "FAILED TO OPEN OUTFILE" at (13, 24) when TEMP.PRG cannot be written
   bool keeps_if_choice;      // the 257th character holds the IF/bandsplit answer
-  personality::ChannelRecord new_row;  // every row of a new personality
-  const personality::MessageForm& messages;
   personality::ReportStyle report;
   const editor::HelpBox& key_help;
   FieldHelpForms field_help;
   const editor::Question* if_question;         // the IF or radio-IF question, or nullptr
   const editor::Question* bandsplit_question;  // the low-band bandsplit question, or nullptr
-  const ImageCodec* codec;  // the model's image codec; every row has one
+  // The model's image codec; every row has one.  Its codec row also gives
+  // the validation messages and the empty record a new personality is
+  // filled with.
+  const ImageCodec* codec;
 };
 
 // The seven rows in the order of the deliverable table.

@@ -104,7 +104,7 @@ void editor_main(platform::Machine& pc, const Deliverable& d,
   editor::grid_blank_fields(run.scr);
   if (op == '1') decode(run, personality::OUTPUT_GRID);
   if (op == '2') {
-    personality::img_new_personality(run.img, d.new_row);
+    personality::img_new_personality(run.img, d.codec->codec.record.empty);
     if (d.cct) run.data.cct_time_code = 5;  // 3:00 minutes
   }
   main_loop(run);

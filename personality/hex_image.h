@@ -48,16 +48,11 @@ void img_unpack(HexImage& img, std::string_view file_bytes, bool keeps_if_choice
 // EXIT_ERROR, saying why, when the file cannot be opened or read.
 void img_read_file(HexImage& img, const std::string& path, bool keeps_if_choice, int& if_choice);
 
-// The empty rows of the bank layout of the Halcyon radios: each half of a
-// row (nibbles 0-7, 8-15) is one half of an empty channel, and the two
-// halves of an empty channel are alike, so the row reads as the empty
-// record of the model's record form.  The row-per-channel layouts' empty
-// rows are the empty records of their record forms too.
-inline constexpr const ChannelRecord& kBankRowEmptyHalcyonS = kRecordEmpty000F.empty;
-inline constexpr const ChannelRecord& kBankRowEmptyHalcyonSX = kRecordEmptyHalcyonSX.empty;
-
-// A new personality: every row holds the deliverable's empty row, 16 empty
-// channels in the model's own form.
+// A new personality: every row holds the empty record of the model's record
+// form, 16 empty channels in the model's own form.  In the bank layout of
+// the Halcyon radios each half of a row (nibbles 0-7, 8-15) is one half of
+// an empty channel, and the two halves of an empty channel are alike, so
+// there too the row is the empty record.
 void img_new_personality(HexImage& img, const ChannelRecord& empty_row);
 
 // The row-per-channel layout: channel c (1-15) is row 15 - c, channel 16 row

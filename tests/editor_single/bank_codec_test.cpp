@@ -34,7 +34,7 @@ struct Row {
 // IF/bandsplit question is answered with `answer` and counted.
 struct BankRig {
   explicit BankRig(const Deliverable& row)
-      : d(row), codec(row.codec->codec), scr(pc), ctx(scr, row.messages) {
+      : d(row), codec(row.codec->codec), scr(pc), ctx(scr, row.codec->codec.messages) {
     editor::grid_blank_fields(scr);
     ctx.hooks.ask_radio_if = [this] {
       if (ctx.if_choice != 0) return;

@@ -35,7 +35,7 @@ TEST(SingleRows, MessageTextsWidthsBellListsAndParking) {
       " CTCSS tone on %d is Invalid             ", " DCG Code on %d is Invalid               "};
   auto check = [](const Deliverable* d, const char* const* texts, const std::size_t* widths,
                   bool park_ctcss) {
-    const personality::MessageForm& m = d->messages;
+    const personality::MessageForm& m = d->codec->codec.messages;
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(std::string(m.text[i]), texts[i]) << d->name;
       EXPECT_EQ(std::string(m.text[i]).size(), widths[i]) << d->name << " " << i;

@@ -51,7 +51,6 @@ int test_commit(DataContext& ctx, const personality::Codec&, HexImage& img) {
   return 0;
 }
 
-const single::ImageCodec kTestCodec{harness::any_codec_row(), test_decode, test_commit};
 
 constexpr screen::ScreenText kQuestionLines[] = {{12, 22, "F1 or F2"}};
 const editor::Question kQuestion{
@@ -64,7 +63,7 @@ constexpr screen::ScreenText kHelpLines[] = {{10, 10, "frequency help"}};
 const editor::HelpBox kHelp{{8, 73, 8, 18}, editor::Paint::Popup, kHelpLines};
 
 single::Deliverable with_test_codec(const single::Deliverable& base) {
-  return harness::with_codec(base, kTestCodec);
+  return harness::with_codec(base, test_decode, test_commit);
 }
 // The program of a row with the test codec plugged in.
 platform::ProgramBody program(const single::Deliverable& base) {

@@ -84,10 +84,9 @@ int test_commit(DataContext& ctx, const personality::Codec&, HexImage&) {
   return 0;
 }
 
-const single::ImageCodec kTestCodec{harness::any_codec_row(), test_decode, test_commit};
 
 Deliverable with_test_codec(const Deliverable& base) {
-  return harness::with_codec(base, kTestCodec);
+  return harness::with_codec(base, test_decode, test_commit);
 }
 // The program of a row with the test codec plugged in.
 platform::ProgramBody program(const Deliverable& base) {

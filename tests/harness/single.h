@@ -1,12 +1,12 @@
 // The seven single-personality programs for whole-program tests.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "editor_single/deliverables.h"
 #include "editor_single/main.h"
-#include "personality/models/models.h"
 #include "platform/terminal.h"
 
 namespace harness {
@@ -23,20 +23,17 @@ inline platform::ProgramBody body(const single::Deliverable& d) {
 }
 
 // For codecs made for a test, which stand in for a model's image codec: a
-// codec row to hand them (any model's facts, the row-layout messages), a
-// copy of a program's row with one plugged in, and the body that runs such a
-// copy.
-inline const personality::Codec& any_codec_row() {
-  namespace m = personality::models;
-  static const personality::Codec row{
-      m::trekr(), personality::kRecordEmpty000F, personality::kCctComputed, m::trekr_bands(),
-      {0x98},     {false, true, false, false},   single::kRowLayoutMessages};
-  return row;
-}
-inline single::Deliverable with_codec(const single::Deliverable& base,
-                                      const single::ImageCodec& codec) {
+// copy of a program's row whose decode and commit are the test's, on the
+// program's own codec row (its messages and empty record stay the
+// program's), and the body that runs such a copy.
+using TestDecode = decltype(single::ImageCodec::decode);
+using TestCommit = decltype(single::ImageCodec::commit);
+inline single::Deliverable with_codec(const single::Deliverable& base, TestDecode decode,
+                                      TestCommit commit) {
+  static std::deque<single::ImageCodec> codecs;  // the copies point at them
+  codecs.push_back(single::ImageCodec{base.codec->codec, decode, commit});
   single::Deliverable row = base;
-  row.codec = &codec;
+  row.codec = &codecs.back();
   return row;
 }
 inline platform::ProgramBody body_of_copy(const single::Deliverable& row) {
