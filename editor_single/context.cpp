@@ -7,6 +7,9 @@ namespace single {
 // Every single-personality editor frames its windows with the
 // double-horizontal set.
 SgRun::SgRun(platform::Machine& machine, const Deliverable& row)
-    : pc(machine), d(row), scr(machine, screen::kFrameDoubleHorizontal), data(scr, row.codec->codec.messages) {}
+    : pc(machine),
+      d(row),
+      scr(machine, screen::kFrameDoubleHorizontal),
+      data(scr, row.codec->codec.messages) {}
 
 }  // namespace single
