@@ -28,9 +28,7 @@ constexpr std::uint32_t kWordExt = 0x10000;     // word bit 16: beyond the four 
 constexpr std::uint32_t kNumberBit15 = 0x8000;  // restored by the step code or the flag
 constexpr std::uint32_t kNoFrequency = 0x00F0;  // the word of a missing frequency
 constexpr std::uint8_t kFlagsKept = 0x0B;       // the flag nibble without the CCT bit
-constexpr std::uint16_t kTableCode118 = 0x98;   // the radio knows 118.8 Hz by 01H only
-constexpr std::uint16_t kStoredCode118 = 0x01;
-constexpr std::uint8_t kSteBit = 0x80;  // of a position byte read back
+constexpr std::uint8_t kSteBit = 0x80;          // of a position byte read back
 constexpr std::uint8_t kPositionBits = 0x7F;
 constexpr std::uint16_t kCellY = 3;  // "Y", "y", "3"
 
@@ -50,12 +48,6 @@ constexpr std::uint32_t word_number(std::uint32_t v) {
   return ((v + (v & 0x3F)) >> 1) & 0x7FFF;
 }
 
-const personality::DecodeStep* decode_step(int code) {
-  for (const personality::DecodeStep& s : personality::models::halcyon_sx128().decode)
-    if (s.code == code) return &s;
-  return nullptr;
-}
-
 std::string freq_text(FreqValue f) {
   return screen::strprintf("%8.4f", static_cast<float>(f) / 100'000.0);
 }
@@ -66,19 +58,8 @@ FreqValue in_field(FreqValue f) {
   return freq_text(f).size() <= 8 ? f : 0;
 }
 
-std::string tone_text(personality::ToneValue tone) {
-  if (tone < 230) return "     ";
-  return screen::strprintf("%5.1f", tone / 10.0);
-}
-
-void put_tone(ChannelRecord& rec, int first, std::uint16_t code) {
-  rec[first] = static_cast<std::uint8_t>((code >> 4) & 0xF);
-  rec[first + 1] = static_cast<std::uint8_t>(code & 0xF);
-}
-
 std::uint16_t stored_tone(std::uint16_t code, std::uint16_t ste) {
-  if (code == kTableCode118) code = kStoredCode118;
-  return static_cast<std::uint16_t>(code + ste);
+  return static_cast<std::uint16_t>(personality::ctcss_stored_code(code) + ste);
 }
 
 // A tone field in whole hertz; 0 is no tone.  1 after the encoder's message.
@@ -112,7 +93,7 @@ const personality::Codec kCodec128{personality::models::halcyon_sx128(),
                                    personality::kRecordEmpty000F,
                                    kCct128,
                                    personality::models::halcyon_sx_bands(),
-                                   {kTableCode118},
+                                   {personality::kTableCode118},
                                    {.clears_if_choice = false,
                                     .parks_first = true,
                                     .asks_bandsplit = false,
@@ -125,14 +106,14 @@ ChannelRecord chan_encode_record(const Fields128& ch) {
   const personality::StepEntry& step = *ch.step;
   rec[1] = ch.rx_word >= kWordExt ? step.code_rx_ext : step.code;
   personality::put_record_word(rec, personality::RX_WORD_NIBBLE, ch.rx_word);
-  put_tone(rec, 6, stored_tone(ch.rx_code, ch.ste));
+  personality::put_tone(rec, 6, stored_tone(ch.rx_code, ch.ste));
   // Transmit N bit 15 only where the transmit word reaches it: a UHF
   // transmit frequency below 409.6 MHz reads back as itself.
   rec[9] = static_cast<std::uint8_t>((step.tx_ext && ch.tx_word >= kWordExt ? FLAG_TX_EXT : 0) +
                                      (ch.cct & FLAG_CCT));
   personality::put_record_word(rec, personality::TX_WORD_NIBBLE, ch.tx_word);
   if (ch.tx_word == 0) rec[13] = 0xF;
-  put_tone(rec, 14, stored_tone(ch.tx_code, ch.ste));
+  personality::put_tone(rec, 14, stored_tone(ch.tx_code, ch.ste));
   return rec;
 }
 
@@ -141,7 +122,8 @@ bool chan_decode_record(const ChannelRecord& rec, Channel128& ch) {
   if (rx_word == kNoFrequency) return false;
   // A step code that no commit writes would scale the numbers by no known
   // step: such a record counts as empty.
-  const personality::DecodeStep* s = decode_step(rec[1]);
+  const personality::DecodeStep* s =
+      personality::decode_step(personality::models::halcyon_sx128(), rec[1]);
   if (!s) return false;
 
   const std::uint32_t tx_word = personality::record_word(rec, personality::TX_WORD_NIBBLE);
@@ -237,8 +219,8 @@ void grid_show_row(DataContext& ctx, const Channel128& ch, int output,
 std::string report_line_text(const Channel128& ch) {
   return screen::strprintf("%s      %s      %s        %s        %c       %c",
                            freq_text(ch.tx).c_str(), freq_text(ch.rx).c_str(),
-                           tone_text(ch.tx_tone).c_str(), tone_text(ch.rx_tone).c_str(), ch.cct,
-                           ch.ste);
+                           personality::tone_text(ch.tx_tone, false).c_str(),
+                           personality::tone_text(ch.rx_tone, false).c_str(), ch.cct, ch.ste);
 }
 
 }  // namespace legacy

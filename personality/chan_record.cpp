@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::uint32_t kWordExt = 0x10000;  // word bit 16: beyond the four nibbles
 constexpr std::uint8_t kRx800Bit6Code = 4;   // added to the step code (800 MHz form)
-constexpr std::uint16_t kTableCode118 = 0x98;
 
 constexpr std::uint8_t nib(unsigned v) {
   return static_cast<std::uint8_t>(v & 0xF);
@@ -18,11 +17,6 @@ constexpr std::uint8_t nib(unsigned v) {
 // Bit 8 of a 9-bit tone code goes to bit 0 of its flag nibble.
 constexpr std::uint8_t flag_nibble(std::uint16_t code, RangeCode range, std::uint16_t dcg) {
   return nib(((code >> 8) & 1) | range | dcg);
-}
-
-void put_tone(ChannelRecord& rec, int first, std::uint16_t code) {
-  rec[first] = nib(code >> 4);
-  rec[first + 1] = nib(code);
 }
 
 // A band the model does not have cannot come from a validated row; such a
@@ -48,9 +42,8 @@ ChannelRecord chan_encode_record(const Codec& codec, const ChannelFields& ch) {
   std::uint16_t tx_code = ch.tx_code;
 
   if (model.layout == RecordLayout::VestaS) {
-    // The radio knows 118.8 Hz by 01H only.
-    if (rx_code == kTableCode118) rx_code = 0x01;
-    if (tx_code == kTableCode118) tx_code = 0x01;
+    rx_code = ctcss_stored_code(rx_code);
+    tx_code = ctcss_stored_code(tx_code);
     rec[0] = nib(ch.flag_nibble);
     rec[1] = ch.rx_word >= kWordExt ? step.code_rx_ext : step.code;
     rec[8] = cct;

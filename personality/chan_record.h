@@ -43,6 +43,20 @@ constexpr void put_record_word(ChannelRecord& rec, int first, std::uint32_t word
   rec[first + 3] = (word >> 4) & 0xF;
 }
 
+// A tone code as its two nibbles at `first`: bits 7-4, then bits 3-0.
+constexpr void put_tone(ChannelRecord& rec, int first, std::uint16_t code) {
+  rec[first] = static_cast<std::uint8_t>((code >> 4) & 0xF);
+  rec[first + 1] = static_cast<std::uint8_t>(code & 0xF);
+}
+
+// The table code the tone readers give 118.8 Hz; the radio knows that tone
+// by 01H only, so a record stores 01H in its place.
+constexpr std::uint16_t kTableCode118 = 0x98;
+constexpr std::uint16_t kStoredCode118 = 0x01;
+constexpr std::uint16_t ctcss_stored_code(std::uint16_t code) {
+  return code == kTableCode118 ? kStoredCode118 : code;
+}
+
 // What the commit hands the record encoder for one channel.  Each model reads
 // only its own fields.
 struct ChannelFields {

@@ -29,12 +29,6 @@ bool nibbles_equal(const ChannelRecord& rec, int first, const std::uint8_t* patt
   return std::equal(pattern, pattern + 4, rec.begin() + first);
 }
 
-const DecodeStep* decode_step(const Model& m, int code) {
-  for (const DecodeStep& s : m.decode)
-    if (s.code == code || s.code == kAnyStepCode) return &s;
-  return nullptr;
-}
-
 FreqValue scaled(std::uint32_t n, std::uint32_t step, std::int32_t add) {
   return static_cast<FreqValue>(static_cast<std::int64_t>(n) * step + add);
 }
@@ -80,19 +74,25 @@ std::string cct_text(const DecodedChannel& ch) {
   return ch.cct_letter ? std::string(1, ch.cct_letter) : screen::strprintf("%d", ch.cct);
 }
 
-std::string tone_text(ToneValue tone, bool dcg) {
-  if (tone < 230) return "     ";
-  std::string t = screen::strprintf("%5.1f", tone / 10.0);
-  if (dcg && t.size() >= 5) t[4] = 'D';
-  return t;
-}
-
 // The STE letter of the flag nibble's STE bit, set or clear.
 char ste_letter(const Model& m, bool flag_set) {
   return flag_set == ste_flag_marks_on(m) ? 'Y' : 'N';
 }
 
 }  // namespace
+
+const DecodeStep* decode_step(const Model& m, int code) {
+  for (const DecodeStep& s : m.decode)
+    if (s.code == code || s.code == kAnyStepCode) return &s;
+  return nullptr;
+}
+
+std::string tone_text(ToneValue tone, bool dcg) {
+  if (tone < 230) return "     ";
+  std::string t = screen::strprintf("%5.1f", tone / 10.0);
+  if (dcg && t.size() >= 5) t[4] = 'D';
+  return t;
+}
 
 void chan_decode_tones(const Codec& c, const ChannelRecord& rec, BandClass cls,
                        const DecodedChannel* before, DecodedChannel& ch) {

@@ -27,8 +27,8 @@ struct DecodedChannel {
   FreqValue rx = 0;
   ToneValue tx_tone = 0;  // a DCG code as its number times 10
   ToneValue rx_tone = 0;
-  std::uint8_t cct = 0;   // the value shown
-  char cct_letter = 0;    // shown instead of the value where the form shows a letter
+  std::uint8_t cct = 0;  // the value shown
+  char cct_letter = 0;   // shown instead of the value where the form shows a letter
   char ste = 'Y';
   std::uint16_t tone_kind = 0;  // SHOW_TX_DCG, SHOW_RX_DCG
   int channel = 1;              // 1-16; grid row channel + 5
@@ -43,6 +43,10 @@ using ReportSink = std::function<void(int channel, std::string_view line_text)>;
 [[nodiscard]] bool record_marks_empty(const RecordForm& form, const ChannelRecord& rec);
 [[nodiscard]] bool record_marks_no_tx(const RecordForm& form, const ChannelRecord& rec);
 
+// The decode row of a record's step code: the model's row of that code, or
+// its row for any other code (kAnyStepCode) where it has one; nullptr when
+// the model reads no such code.
+[[nodiscard]] const DecodeStep* decode_step(const Model& m, int code);
 // Whether a record of this step code takes the IF of its receive frequency
 // from the radio-IF (bandsplit) answer.
 [[nodiscard]] bool decode_step_takes_answer(const Model& m, int code);
@@ -81,6 +85,11 @@ void page_decode(DataContext& ctx, const Codec& c, const RecordSource& records, 
 // Writes one channel into its grid row (grid output) or hands its report line
 // to `report` (report output).
 void grid_show_row(DataContext& ctx, const DecodedChannel& ch, const ReportSink& report = {});
+
+// A tone field of a report line, five cells: blank for no tone (below
+// 23.0 Hz), else the tone in tenths; a DCG code shows a "D" over the tenths
+// digit.
+[[nodiscard]] std::string tone_text(ToneValue tone, bool dcg);
 
 // The report form of a channel: the text that report_line writes behind the
 // channel number.
