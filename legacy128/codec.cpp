@@ -40,8 +40,6 @@ constexpr personality::CctForm kCct128{
     {'N', 'N', 'N', 'N', 'Y', 'Y', 'Y', 'Y', 'N', 'N', 'N', 'N', 'Y', 'Y', 'Y', 'Y'},
     "NY3"};
 
-constexpr personality::ChannelRecord kEmptyRecord = kEmptyRecord128;
-
 // The number in a stored word, as this radio reads it back (bit 15 comes
 // from the step code or the flag nibble).
 constexpr std::uint32_t word_number(std::uint32_t v) {
@@ -101,7 +99,7 @@ const personality::Codec kCodec128{personality::models::halcyon_sx128(),
                                    kMessages128};
 
 ChannelRecord chan_encode_record(const Fields128& ch) {
-  ChannelRecord rec = kEmptyRecord;
+  ChannelRecord rec = kEmptyRecord128;
   if (ch.rx_word == 0 || !ch.step) return rec;
   const personality::StepEntry& step = *ch.step;
   rec[1] = ch.rx_word >= kWordExt ? step.code_rx_ext : step.code;
@@ -148,7 +146,7 @@ int page_commit(DataContext& ctx, HexImage128& img, ModeSettings128& settings, i
   const personality::Codec& c = kCodec128;
   personality::commit_start(ctx, c);
   for (int channel = 1; channel <= personality::kGridChannels; ++channel)
-    img_put_record(img, mode, channel, kEmptyRecord);
+    img_put_record(img, mode, channel, kEmptyRecord128);
 
   personality::CommitState state;
   int last = 0;

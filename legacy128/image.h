@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "personality/mm_image.h"
+#include "personality/models/model.h"
 
 namespace legacy {
 
@@ -56,8 +57,8 @@ constexpr int kHighestModeChar = 224;
 [[nodiscard]] ChannelRecord img_record(const HexImage128& img, int mode, int channel);
 void img_put_record(HexImage128& img, int mode, int channel, const ChannelRecord& rec);
 
-// The empty record 00000F0000000F00.
-inline constexpr ChannelRecord kEmptyRecord128{0, 0, 0, 0, 0, 0xF, 0, 0, 0, 0, 0, 0, 0, 0xF, 0, 0};
+// The empty record 00000F0000000F00, that of the codec row's record form.
+inline constexpr const ChannelRecord& kEmptyRecord128 = personality::kRecordEmpty000F.empty;
 
 // A new personality: every record empty, every mode's settings the
 // defaults (user-programmable priority, channel 1, 3:00 minutes).  The
