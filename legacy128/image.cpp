@@ -48,6 +48,14 @@ char settings_digit(int value) {
   return value >= 0 && value < 16 ? personality::img_hex_digit(static_cast<unsigned>(value)) : '0';
 }
 
+int img_highest_mode(const HexImage128& img) {
+  return img_value(img, kHighestModeChar);
+}
+
+void img_set_highest_mode(HexImage128& img, int mode) {
+  img.chars[kHighestModeChar] = settings_digit(mode);
+}
+
 int record_of_channel128(int channel) {
   return channel % personality::kRecordsPerPage;
 }

@@ -45,6 +45,10 @@ struct ModeSettings128 {
 
 // The character that holds the highest mode in use (0-7).
 constexpr int kHighestModeChar = 224;
+// The highest mode as the image holds it (the character's value, 0-15),
+// and written back as its digit.
+[[nodiscard]] int img_highest_mode(const HexImage128& img);
+void img_set_highest_mode(HexImage128& img, int mode);
 
 // The value of character k, as the grid readers read a character.
 [[nodiscard]] std::uint16_t img_value(const HexImage128& img, int k);

@@ -20,14 +20,6 @@ const personality::ReportStyle kReportStyle{"                  128 Channel Halcy
 constexpr screen::Window kWaitBox{screen::WindowKind::Framed, {33, 45, 11, 14}, screen::SLOT_MAIN};
 constexpr std::uint16_t kWaitColour = 0xCF;
 
-int highest_mode_of(const LgRun& run) {
-  return img_value(run.img, kHighestModeChar);
-}
-
-void set_highest_mode(LgRun& run) {
-  run.img.chars[kHighestModeChar] = settings_digit(run.highest_mode);
-}
-
 // The report of every mode, whatever the highest mode is: the personality
 // is read first (the report replaces TEMP.PRG, which may be the file being
 // printed), the report is built in memory and written whole.
@@ -56,18 +48,18 @@ void edit(LgRun& run) {
       [&run] {
         grid_edit(run);
         if (run.highest_mode < run.current_mode) run.highest_mode = run.current_mode;
-        set_highest_mode(run);
+        img_set_highest_mode(run.img, run.highest_mode);
       },
       [&run] {
         const int r = page_commit(run.data, run.img, run.settings, run.current_mode);
-        set_highest_mode(run);
+        img_set_highest_mode(run.img, run.highest_mode);
         return r;
       });
 }
 
 [[noreturn]] void leave(LgRun& run) {
   img_pack_mode_settings(run.img, run.settings);
-  set_highest_mode(run);
+  img_set_highest_mode(run.img, run.highest_mode);
   screen::scr_open(run.scr, kWaitBox, kWaitColour);
   screen::scr_print_at(run.scr, 12, 37, "WAIT");
   screen::scr_park_cursor(run.scr);
@@ -81,7 +73,7 @@ void edit(LgRun& run) {
   for (;;) {
     print_mode_line(run, run.highest_mode + 1);
     const MenuResult r = menu_select_command(run, run.current_mode);
-    run.highest_mode = highest_mode_of(run);
+    run.highest_mode = img_highest_mode(run.img);
     switch (r) {
       case MENU_EDIT:
         edit(run);
@@ -120,7 +112,7 @@ void editor_main(platform::Machine& pc, const std::vector<std::string>& args) {
   editor::grid_blank_fields(run.scr);
   if (op == '1') page_decode(run.data, run.img, 0, personality::OUTPUT_GRID);
   if (op == '2') defaults_new_personality(run.img, run.settings);
-  run.highest_mode = highest_mode_of(run);
+  run.highest_mode = img_highest_mode(run.img);
   main_loop(run);
 }
 

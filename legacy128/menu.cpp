@@ -65,8 +65,8 @@ MenuResult menu_select_command(LgRun& run, int& mode) {
         break;
       case 'M':
       case 'm':
-        run.img.chars[kHighestModeChar] = settings_digit(opts_ask_highest_mode(run));
-        print_mode_line(run, img_value(run.img, kHighestModeChar) + 1);
+        img_set_highest_mode(run.img, opts_ask_highest_mode(run));
+        print_mode_line(run, img_highest_mode(run.img) + 1);
         screen::scr_park_cursor(s);
         break;
       default:
