@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "personality/grid_layout.h"
@@ -105,6 +106,22 @@ struct Program {
   const char* name;
   platform::ProgramBody body;
 };
+
+// The programs of a family, in the order of its rows: each runs the
+// family's editor_main with its row.
+template <typename Row>
+std::vector<Program> programs_of(std::span<const std::type_identity_t<Row>* const> rows,
+                                 void (*editor_main)(platform::Machine&, const Row&,
+                                                     const std::vector<std::string>&)) {
+  std::vector<Program> out;
+  for (const Row* row : rows) {
+    out.push_back({row->name,
+                   [row, editor_main](platform::Machine& pc, const std::vector<std::string>& args) {
+                     editor_main(pc, *row, args);
+                   }});
+  }
+  return out;
+}
 
 // The input of a whole-program target:
 //   byte 0       the program: index into the family's list, modulo its size;

@@ -216,19 +216,14 @@ int decode_and_commit(single::SgRun& run) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Made at the first run: the deliverable rows live in another file, whose
-  // objects may not be made yet while this file's are.
-  static const Deliverable* const kAll[] = {
-      &single::kHalcyonS, &single::kTrekr,   &single::kVestasWb, &single::kHalcyonSX,
-      &single::kVestas,   &single::kVestasX, &single::kTrekr800};
   static const fuzz::ScratchDir dir;
   fuzz::Bytes in(data, size);
   const std::uint8_t first = in.take();
-  const std::size_t which = first % std::size(kAll);
-  const Deliverable& d = *kAll[which];
+  const std::size_t which = first % std::size(single::kAll);
+  const Deliverable& d = *single::kAll[which];
   const Form& f = kForms[which];
   if (d.name != std::string(f.name)) fuzz::fail("the table of forms is out of order");
-  const unsigned answers = first / std::size(kAll);
+  const unsigned answers = first / std::size(single::kAll);
   const std::string file(in.rest());
 
   platform::ScriptedMachine pc(3, 1767225600);

@@ -65,10 +65,7 @@ void check_reopened(std::span<const fuzz::Program> programs, const fuzz::RunOutc
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::Program kPrograms[] = {
-      {kName, [](platform::Machine& pc, const std::vector<std::string>& args) {
-         legacy::editor_main(pc, args);
-       }}};
+  static const fuzz::Program kPrograms[] = {{kName, legacy::editor_main}};
   const fuzz::RunOutcome r = fuzz::run_whole(kPrograms, data, size);
   if (r.temp_prg) {
     if (r.status == 0 && r.op != '3') {

@@ -28,9 +28,6 @@ namespace {
 using multimode::Deliverable;
 using personality::kPages;
 
-const Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
-                                   &multimode::kTrekr800, &multimode::kVestasX};
-
 std::string stored_records(const personality::PersonalityImage& img, int page) {
   const std::uint8_t* first = img.record(page, 0);
   return std::string(first, first + personality::kRecordsPerPage * personality::kNibblesPerRecord);
@@ -59,7 +56,7 @@ int decode_and_commit(multimode::MmRun& run) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::size_t kDumpSize = personality::hexdump_text({}).size();
   fuzz::Bytes in(data, size);
-  const Deliverable& d = *kAll[in.take() % std::size(kAll)];
+  const Deliverable& d = *multimode::kAll[in.take() % std::size(multimode::kAll)];
   const std::uint8_t answers = in.take();
   const std::string file(in.rest());
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
@@ -18,12 +19,6 @@
 namespace {
 
 using multimode::Deliverable;
-
-fuzz::Program program(const Deliverable& d) {
-  return {d.name, [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-            multimode::editor_main(pc, d, args);
-          }};
-}
 
 // The areas no screen edits: 62AH-62FH and 640H-7FFH.
 struct Area {
@@ -74,9 +69,8 @@ void check_reopened(std::span<const fuzz::Program> programs, const fuzz::RunOutc
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Made at the first run: the deliverable rows live in another file, whose
   // objects may not be made yet while this file's are.
-  static const fuzz::Program kPrograms[] = {
-      program(multimode::kVestasWb), program(multimode::kTrekr), program(multimode::kVestas),
-      program(multimode::kTrekr800), program(multimode::kVestasX)};
+  static const std::vector<fuzz::Program> kPrograms =
+      fuzz::programs_of(multimode::kAll, multimode::editor_main);
   static const std::size_t kDumpSize = personality::hexdump_text({}).size();
   const fuzz::RunOutcome r = fuzz::run_whole(kPrograms, data, size);
   if (r.temp_prg) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "editor_single/deliverables.h"
 #include "editor_single/main.h"
@@ -18,12 +19,6 @@
 namespace {
 
 using single::Deliverable;
-
-fuzz::Program program(const Deliverable& d) {
-  return {d.name, [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-            single::editor_main(pc, d, args);
-          }};
-}
 
 bool is_hex_digit(char ch) {
   return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
@@ -59,14 +54,10 @@ void check_reopened(std::span<const fuzz::Program> programs, const fuzz::RunOutc
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Made at the first run: the deliverable rows live in another file, whose
   // objects may not be made yet while this file's are.
-  static const Deliverable* const kAll[] = {
-      &single::kHalcyonS, &single::kTrekr,   &single::kVestasWb, &single::kHalcyonSX,
-      &single::kVestas,   &single::kVestasX, &single::kTrekr800};
-  static const fuzz::Program kPrograms[] = {program(*kAll[0]), program(*kAll[1]), program(*kAll[2]),
-                                            program(*kAll[3]), program(*kAll[4]), program(*kAll[5]),
-                                            program(*kAll[6])};
+  static const std::vector<fuzz::Program> kPrograms =
+      fuzz::programs_of(single::kAll, single::editor_main);
   const fuzz::RunOutcome r = fuzz::run_whole(kPrograms, data, size);
-  const Deliverable& d = *kAll[r.program - kPrograms];
+  const Deliverable& d = *single::kAll[r.program - kPrograms.data()];
   if (r.temp_prg) {
     if (r.status == 0 && r.op != '3') {
       check_image(r, d, *r.temp_prg);
