@@ -240,6 +240,29 @@ bool report_is_whole(std::string_view report) {
   return report.starts_with(first) && ends_with_line_end(report);
 }
 
+void check_files(const RunOutcome& r, const FileCheck& saved, const FileCheck& printed,
+                 const FileCheck& hex) {
+  const char* name = r.program->name;
+  if (r.temp_prg) {
+    if (r.status == 0 && r.op != '3') {
+      saved(*r.temp_prg);
+    } else if (r.status == 1 && r.op == '3') {
+      if (!report_is_whole(*r.temp_prg)) fail("%s printed a report that is not whole", name);
+      if (printed) printed(*r.temp_prg);
+    } else {
+      fail("%s wrote TEMP.PRG in a run of operation %c that ended with %d", name, r.op, r.status);
+    }
+  }
+  if (r.hex_prg) {
+    if (!hex) fail("%s wrote HEX.PRG", name);
+    hex(*r.hex_prg);
+  }
+}
+
+std::size_t first_non_hex_digit(std::string_view text) {
+  return text.find_first_not_of("0123456789ABCDEF");
+}
+
 std::string edit_input(std::size_t program, std::string_view file, std::string_view keys) {
   std::string input{static_cast<char>(program), 0};
   input.push_back(static_cast<char>(file.size() & 0xFF));

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -163,6 +164,20 @@ void expect_saved_again(const RunOutcome& first, const RunOutcome& again,
 // A text ends with CR LF; a printed report also opens with the maker's line.
 bool ends_with_line_end(std::string_view text);
 bool report_is_whole(std::string_view report);
+
+// A check of one file a run left, given the file's bytes.
+using FileCheck = std::function<void(const std::string&)>;
+// Fails unless run `r` left TEMP.PRG only after a save (status 0, an
+// operation other than "3"), where `saved` checks it, or after printing
+// (status 1, operation "3") as a whole report, which `printed` checks
+// further where given; and HEX.PRG only where `hex` is given, which checks
+// it.
+void check_files(const RunOutcome& r, const FileCheck& saved, const FileCheck& printed,
+                 const FileCheck& hex);
+
+// Where text holds its first character that is no hex digit 0-9 or A-F;
+// npos: nowhere.
+std::size_t first_non_hex_digit(std::string_view text);
 
 // The input of a whole-program run of program `program` of the family, with
 // operation "1" in video mode 3, the file and the key bytes.

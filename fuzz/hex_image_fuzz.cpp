@@ -113,10 +113,6 @@ std::vector<int> channels_shown(const Form& f, const personality::HexImage& img)
   return out;
 }
 
-bool is_upper_hex(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
-}
-
 void check_read(const Deliverable& d, const std::string& file, const single::SgRun& run) {
   std::string expected = file.substr(0, kHexImageSize);
   expected.resize(kHexImageSize, '\0');
@@ -154,10 +150,9 @@ void check_grid(const Deliverable& d, const platform::ScriptedMachine& pc,
 // The image after a commit that stored every row.
 void check_committed(const Form& f, const Deliverable& d, const platform::ScriptedMachine& pc,
                      const personality::HexImage& img) {
-  for (int k = 0; k < kHexImageSize; ++k) {
-    if (!is_upper_hex(img.chars[k])) {
-      fuzz::fail("%s: the commit left %02Xh at %d", d.name, img.chars[k] & 0xFF, k);
-    }
+  const std::size_t k = fuzz::first_non_hex_digit({img.chars.data(), img.chars.size()});
+  if (k != std::string_view::npos) {
+    fuzz::fail("%s: the commit left %02Xh at %zu", d.name, img.chars[k] & 0xFF, k);
   }
   int count_a = 0, count_b = 0;
   for (int c = 1; c <= kChannels; ++c) {

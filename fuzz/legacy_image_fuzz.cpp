@@ -116,10 +116,8 @@ void check_committed(const platform::ScriptedMachine& pc, const HexImage128& img
   for (int c = 1; c <= kChannels; ++c) {
     const int first = first_char(mode, c);
     const std::string_view record(img.chars.data() + first, 16);
-    for (char ch : record) {
-      if (!((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F'))) {
-        fuzz::fail("mode %d, channel %d: the commit left %02Xh", mode + 1, c, ch & 0xFF);
-      }
+    if (const std::size_t k = fuzz::first_non_hex_digit(record); k != std::string_view::npos) {
+      fuzz::fail("mode %d, channel %d: the commit left %02Xh", mode + 1, c, record[k] & 0xFF);
     }
     if (record[0] != '0' || record[8] != '0') {
       fuzz::fail("mode %d, channel %d: the commit left a settings nibble", mode + 1, c);

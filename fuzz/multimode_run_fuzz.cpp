@@ -43,8 +43,15 @@ void check_report(const fuzz::RunOutcome& r, const std::string& report) {
   int blocks = 0;
   for (std::size_t at = 0; (at = report.find(" MODE NUMBER ", at)) != std::string::npos; ++at)
     ++blocks;
-  if (!fuzz::report_is_whole(report) || blocks != personality::kPages) {
-    fuzz::fail("%s printed a report that is not whole (%d page blocks)", r.program->name, blocks);
+  if (blocks != personality::kPages) {
+    fuzz::fail("%s printed a report of %d page blocks", r.program->name, blocks);
+  }
+}
+
+void check_dump(const fuzz::RunOutcome& r, const std::string& dump) {
+  static const std::size_t kDumpSize = personality::hexdump_text({}).size();
+  if (dump.size() != kDumpSize || !fuzz::ends_with_line_end(dump)) {
+    fuzz::fail("%s wrote a HEX.PRG of %zu bytes", r.program->name, dump.size());
   }
 }
 
@@ -71,21 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // objects may not be made yet while this file's are.
   static const std::vector<fuzz::Program> kPrograms =
       fuzz::programs_of(multimode::kAll, multimode::editor_main);
-  static const std::size_t kDumpSize = personality::hexdump_text({}).size();
   const fuzz::RunOutcome r = fuzz::run_whole(kPrograms, data, size);
-  if (r.temp_prg) {
-    if (r.status == 0 && r.op != '3') {
-      check_image(r, *r.temp_prg);
-      check_reopened(kPrograms, r, *r.temp_prg);
-    } else if (r.status == 1 && r.op == '3') {
-      check_report(r, *r.temp_prg);
-    } else {
-      fuzz::fail("%s wrote TEMP.PRG in a run of operation %c that ended with %d", r.program->name,
-                 r.op, r.status);
-    }
-  }
-  if (r.hex_prg && (r.hex_prg->size() != kDumpSize || !fuzz::ends_with_line_end(*r.hex_prg))) {
-    fuzz::fail("%s wrote a HEX.PRG of %zu bytes", r.program->name, r.hex_prg->size());
-  }
+  const auto saved = [&](const std::string& image) {
+    check_image(r, image);
+    check_reopened(kPrograms, r, image);
+  };
+  fuzz::check_files(
+      r, saved, [&r](const std::string& report) { check_report(r, report); },
+      [&r](const std::string& dump) { check_dump(r, dump); });
   return 0;
 }

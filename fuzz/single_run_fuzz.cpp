@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor_single/deliverables.h"
@@ -20,17 +21,13 @@ namespace {
 
 using single::Deliverable;
 
-bool is_hex_digit(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
-}
-
 void check_image(const fuzz::RunOutcome& r, const Deliverable& d, const std::string& saved) {
   const std::size_t size = personality::kHexImageSize + (d.keeps_if_choice ? 1 : 0);
   if (saved.size() != size) fuzz::fail("%s saved %zu characters", d.name, saved.size());
   if (r.op != '2') return;
-  for (std::size_t k = 0; k < personality::kHexImageSize; ++k) {
-    if (!is_hex_digit(saved[k])) fuzz::fail("%s saved %02Xh at %zu", d.name, saved[k] & 0xFF, k);
-  }
+  const std::size_t k =
+      fuzz::first_non_hex_digit(std::string_view(saved).substr(0, personality::kHexImageSize));
+  if (k != std::string_view::npos) fuzz::fail("%s saved %02Xh at %zu", d.name, saved[k] & 0xFF, k);
   if (d.keeps_if_choice && (saved[256] < '0' || saved[256] > '2')) {
     fuzz::fail("%s saved the IF answer %02Xh", d.name, saved[256] & 0xFF);
   }
@@ -58,15 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::programs_of(single::kAll, single::editor_main);
   const fuzz::RunOutcome r = fuzz::run_whole(kPrograms, data, size);
   const Deliverable& d = *single::kAll[r.program - kPrograms.data()];
-  if (r.temp_prg) {
-    if (r.status == 0 && r.op != '3') {
-      check_image(r, d, *r.temp_prg);
-      check_reopened(kPrograms, r);
-    } else if (r.status != 1 || r.op != '3' || !fuzz::report_is_whole(*r.temp_prg)) {
-      fuzz::fail("%s wrote TEMP.PRG in a run of operation %c that ended with %d", d.name, r.op,
-                 r.status);
-    }
-  }
-  if (r.hex_prg) fuzz::fail("%s wrote HEX.PRG", d.name);
+  const auto saved = [&](const std::string& image) {
+    check_image(r, d, image);
+    check_reopened(kPrograms, r);
+  };
+  fuzz::check_files(r, saved, {}, {});
   return 0;
 }
