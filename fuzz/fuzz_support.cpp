@@ -259,6 +259,12 @@ void check_files(const RunOutcome& r, const FileCheck& saved, const FileCheck& p
   }
 }
 
+std::string first_bytes(std::string_view file, std::size_t n) {
+  std::string out(file.substr(0, n));
+  out.resize(n, '\0');
+  return out;
+}
+
 std::size_t first_non_hex_digit(std::string_view text) {
   return text.find_first_not_of("0123456789ABCDEF");
 }

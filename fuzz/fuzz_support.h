@@ -175,6 +175,10 @@ using FileCheck = std::function<void(const std::string&)>;
 void check_files(const RunOutcome& r, const FileCheck& saved, const FileCheck& printed,
                  const FileCheck& hex);
 
+// The first n bytes of a file, zero bytes behind the end of a shorter one:
+// what a reader of n-byte images keeps.
+std::string first_bytes(std::string_view file, std::size_t n);
+
 // Where text holds its first character that is no hex digit 0-9 or A-F;
 // npos: nowhere.
 std::size_t first_non_hex_digit(std::string_view text);

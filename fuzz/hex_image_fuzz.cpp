@@ -114,9 +114,8 @@ std::vector<int> channels_shown(const Form& f, const personality::HexImage& img)
 }
 
 void check_read(const Deliverable& d, const std::string& file, const single::SgRun& run) {
-  std::string expected = file.substr(0, kHexImageSize);
-  expected.resize(kHexImageSize, '\0');
-  if (std::string(run.img.chars.begin(), run.img.chars.end()) != expected) {
+  if (std::string(run.img.chars.begin(), run.img.chars.end()) !=
+      fuzz::first_bytes(file, kHexImageSize)) {
     fuzz::fail("%s: reading lost characters", d.name);
   }
   if (!d.keeps_if_choice) return;

@@ -195,9 +195,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ScratchDir::Inside inside(dir);
     legacy::img_read_file(run.img, "p.hex");
   }
-  std::string expected = file.substr(0, kImage128Size);
-  expected.resize(kImage128Size, '\0');
-  if (std::string(legacy::img_bytes(run.img)) != expected) fuzz::fail("reading lost characters");
+  if (std::string(legacy::img_bytes(run.img)) != fuzz::first_bytes(file, kImage128Size)) {
+    fuzz::fail("reading lost characters");
+  }
   legacy::img_unpack_mode_settings(run.img, run.settings);
   check_unpacked(run.img, run.settings);
 

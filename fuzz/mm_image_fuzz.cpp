@@ -72,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   personality::img_unpack(run->img, file);
   personality::img_count_pages(run->img, d.codec.record);
-  std::string expected = file.substr(0, personality::kImageSize);
-  expected.resize(personality::kImageSize, '\0');
-  if (personality::img_pack(run->img) != expected) fuzz::fail("%s: reading lost bytes", d.name);
+  if (personality::img_pack(run->img) != fuzz::first_bytes(file, personality::kImageSize)) {
+    fuzz::fail("%s: reading lost bytes", d.name);
+  }
 
   if (personality::hexdump_text(run->img).size() != kDumpSize) {
     fuzz::fail("%s: the dump's size changed", d.name);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor_multimode/deliverables.h"
@@ -30,8 +31,9 @@ void check_image(const fuzz::RunOutcome& r, const std::string& saved) {
   if (saved.size() != personality::kImageSize) {
     fuzz::fail("%s saved %zu bytes", r.program->name, saved.size());
   }
-  std::string read = r.op == '1' && r.personality ? r.personality->substr(0, saved.size()) : "";
-  read.resize(saved.size(), '\0');
+  const std::string read = fuzz::first_bytes(
+      r.op == '1' && r.personality ? std::string_view(*r.personality) : std::string_view(),
+      saved.size());
   for (const Area& a : kReserved) {
     if (saved.compare(a.at, a.size, read, a.at, a.size) != 0) {
       fuzz::fail("%s changed the reserved area at %zXh", r.program->name, a.at);
