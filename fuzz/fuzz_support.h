@@ -1,6 +1,7 @@
 // What the fuzz targets share: reading the fuzz input from the front, a
 // scratch working directory, the key bytes of the whole-program targets,
-// and the whole-program run itself.  A failed check prints what went wrong
+// the whole-program run itself, and the checks that more than one target
+// makes.  A failed check prints what went wrong
 // and aborts, which libFuzzer reports as a crash and keeps the input of.
 #pragma once
 
@@ -18,6 +19,12 @@
 #include "platform/scripted.h"
 #include "platform/terminal.h"
 
+// Only declared here: the terminal target includes curses, whose names the
+// screen layer below the data context also uses.
+namespace personality {
+struct DataContext;
+}
+
 namespace fuzz {
 
 // Prints "fuzz check failed: ..." and aborts.
@@ -30,9 +37,15 @@ void print_screen(const platform::ScriptedMachine& pc);
 // and the point of a frequency or tone), and whether all six are.
 bool grid_field_blank(const platform::ScriptedMachine& pc, int row, personality::GridFieldId field);
 bool grid_row_blank(const platform::ScriptedMachine& pc, int row);
-// Whether (row, col) is the first column of a field of the grid, where a
-// validation message leaves the grid cursor.
-bool on_a_field(int row, int col);
+
+// Has the radio-IF and bandsplit questions that a decode or commit asks
+// through `data`'s hooks answered from `answers`: bit 0 the IF answer, 1 or
+// 2, taken only while none is held; bit 1 the bandsplit answer, 1 or 2.
+void answer_questions(personality::DataContext& data, unsigned answers);
+// Fails unless a refused commit left `data`'s grid cursor on the first
+// column of a field of the grid, where a validation message leaves it;
+// `what` opens the message.
+void expect_cursor_on_field(const personality::DataContext& data, const std::string& what);
 
 // The fuzz input, taken from the front; past its end every byte reads as 0.
 class Bytes {

@@ -223,12 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::ScriptedMachine pc(3, 1767225600);
   auto owned = std::make_unique<single::SgRun>(pc, d);
   single::SgRun& run = *owned;
-  run.data.hooks.ask_radio_if = [&run, answers] {
-    if (run.data.if_choice == 0) run.data.if_choice = 1 + (answers & 1);
-  };
-  run.data.hooks.ask_bandsplit = [&run, answers] {
-    run.data.bandsplit_choice = 1 + ((answers >> 1) & 1);
-  };
+  fuzz::answer_questions(run.data, answers);
 
   dir.put("p.hex", file);
   {
@@ -260,10 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_grid(d, pc, shown);
   check_saved_as_read(f, d, run, as_read);
   if (c.commit(run.data, c.codec, run.img) != 0) {
-    if (!fuzz::on_a_field(run.data.grid_cursor.row, run.data.grid_cursor.col)) {
-      fuzz::fail("%s: a refused commit left the cursor at (%d, %d)", d.name,
-                 run.data.grid_cursor.row, run.data.grid_cursor.col);
-    }
+    fuzz::expect_cursor_on_field(run.data, d.name);
     return 0;
   }
   check_committed(f, d, pc, run.img);

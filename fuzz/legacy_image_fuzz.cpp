@@ -222,10 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     legacy::page_decode(run.data, run.img, mode, personality::OUTPUT_GRID);
     check_grid(pc, run.img, mode);
     if (legacy::page_commit(run.data, run.img, run.settings, mode) != 0) {
-      if (!fuzz::on_a_field(run.data.grid_cursor.row, run.data.grid_cursor.col)) {
-        fuzz::fail("mode %d: a refused commit left the cursor at (%d, %d)", mode + 1,
-                   run.data.grid_cursor.row, run.data.grid_cursor.col);
-      }
+      fuzz::expect_cursor_on_field(run.data, "mode " + std::to_string(mode + 1));
       continue;
     }
     check_committed(pc, run.img, run.settings, mode);

@@ -63,12 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::ScriptedMachine pc(3, 1767225600);
   auto run = std::make_unique<multimode::MmRun>(pc, d);
   run->scr.display_kind = 'C';
-  run->data.hooks.ask_radio_if = [&run, answers] {
-    if (run->data.if_choice == 0) run->data.if_choice = 1 + (answers & 1);
-  };
-  run->data.hooks.ask_bandsplit = [&run, answers] {
-    run->data.bandsplit_choice = 1 + ((answers >> 1) & 1);
-  };
+  fuzz::answer_questions(run->data, answers);
 
   personality::img_unpack(run->img, file);
   personality::img_count_pages(run->img, d.codec.record);
