@@ -91,24 +91,15 @@ void page_decode(DataContext& ctx, const Codec& c, const HexImage& img, int outp
   }
 }
 
-void chan_encode_record(HexImage& img, const Codec& c, int channel, const ChannelRecord* rec,
-                        BankCounts& counts) {
-  put_halves(img, channel, rec ? *rec : c.record.empty);
-  if (rec) ++(channel <= 8 ? counts.a : counts.b);
-  if (channel == kGridChannels) {
-    put_count(img, kBankCountAChar, counts.a);
-    put_count(img, kBankCountBChar, counts.b);
-  }
-}
-
 int page_commit(DataContext& ctx, const Codec& c, HexImage& img) {
   commit_start(ctx, c);
-  // The image is rebuilt from the grid alone, the special characters too.
+  // The image is rebuilt from the grid alone, the special characters too;
+  // a row without a receive frequency keeps the empty halves put here.
   for (int channel = 1; channel <= kGridChannels; ++channel)
     put_halves(img, channel, c.record.empty);
 
   CommitState state;
-  BankCounts counts;
+  int count[2] = {0, 0};  // channels with a receive frequency in banks A and B
   for (int channel = 1; channel <= kGridChannels; ++channel) {
     const int row = grid_row_of(channel);
     CommitRow r;
@@ -120,15 +111,17 @@ int page_commit(DataContext& ctx, const Codec& c, HexImage& img) {
     }
     // Every row is read whole, an empty one too.
     if (commit_read_tones(ctx, c, row, r)) return 1;
-    if (r.rx == 0) {
-      chan_encode_record(img, c, channel, nullptr, counts);
-    } else {
+    if (r.rx != 0) {
       ChannelRecord rec;
       if (commit_encode_row(ctx, c, state, row, r, rec)) return 1;
-      chan_encode_record(img, c, channel, &rec, counts);
+      put_halves(img, channel, rec);
+      ++count[channel <= 8 ? 0 : 1];
     }
     state.page_class = r.cls;
   }
+  // The counts go in only once every row is stored.
+  put_count(img, kBankCountAChar, count[0]);
+  put_count(img, kBankCountBChar, count[1]);
   commit_finish(ctx, c);
   return 0;
 }
