@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <span>
 
 #include "personality/chan_record.h"
 #include "personality/messages.h"
@@ -18,17 +19,10 @@ constexpr int kSpecialChars[] = {kCctTimeChar, kBankCountAChar, kBankCountBChar}
 constexpr unsigned kTxExtBit = TX_EXT_FLAG;  // bit 3 of a special character
 constexpr unsigned kCctTimeBits = 0x7;
 
-bool special(int k) {
-  return std::find(std::begin(kSpecialChars), std::end(kSpecialChars), k) !=
-         std::end(kSpecialChars);
-}
-
 void put_halves(HexImage& img, int channel, const ChannelRecord& rec) {
-  for (int half = 0; half < 2; ++half) {
-    const int first = half_start(channel, half == 1);
-    for (int q = 0; q < kHalfNibbles; ++q)
-      img.chars[first + q] = img_hex_digit(rec[kHalfNibbles * half + q]);
-  }
+  for (int half = 0; half < 2; ++half)
+    img_put_nibbles(img, half_start(channel, half == 1),
+                    std::span(rec).subspan(kHalfNibbles * half, kHalfNibbles));
 }
 
 // A bank's count goes into the low bits of its character beside the
@@ -53,11 +47,12 @@ ChannelRecord bank_record(const HexImage& img, int channel) {
   ChannelRecord rec{};
   for (int half = 0; half < 2; ++half) {
     const int first = half_start(channel, half == 1);
-    for (int q = 0; q < kHalfNibbles; ++q) {
-      unsigned v = img_nibble(img, first + q) & 0xF;
-      if (special(first + q)) v &= kTxExtBit;
-      rec[kHalfNibbles * half + q] = static_cast<std::uint8_t>(v);
-    }
+    const std::span<std::uint8_t> nibbles =
+        std::span(rec).subspan(kHalfNibbles * half, kHalfNibbles);
+    img_get_nibbles(img, first, nibbles);
+    // Of a special character only bit 3 belongs to the channel.
+    for (const int k : kSpecialChars)
+      if (k >= first && k < first + kHalfNibbles) nibbles[k - first] &= kTxExtBit;
   }
   return rec;
 }

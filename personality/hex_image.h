@@ -7,6 +7,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ constexpr char img_hex_digit(unsigned value) {
 // count like "A"-"F", and a character that is no hexadecimal digit reads as
 // grid_char_value gives it (0 for most).
 [[nodiscard]] std::uint16_t img_nibble(const HexImage& img, int k);
+// The nibbles of the characters from `first` on, one per element of `to`,
+// each read as img_nibble reads it; and the writing of nibbles as digits.
+void img_get_nibbles(const HexImage& img, int first, std::span<std::uint8_t> to);
+void img_put_nibbles(HexImage& img, int first, std::span<const std::uint8_t> from);
 
 // The file bytes of the image: the 256 characters in index order and, where
 // the deliverable keeps its IF answer, one more: "1" or "2", or "0" while no
