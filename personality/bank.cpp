@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kSpecialChars[] = {kCctTimeChar, kBankCountAChar, kBankCountBChar};
 constexpr unsigned kTxExtBit = TX_EXT_FLAG;  // bit 3 of a special character
-constexpr unsigned kCctTimeBits = 0x7;
 
 void put_halves(HexImage& img, int channel, const ChannelRecord& rec) {
   for (int half = 0; half < 2; ++half)
@@ -29,7 +28,7 @@ void put_halves(HexImage& img, int channel, const ChannelRecord& rec) {
 // transmit extension that the channel there left in bit 3.
 void put_count(HexImage& img, int k, int count) {
   const unsigned n = static_cast<unsigned>(std::max(count, 1) - 1);
-  img.chars[k] = img_hex_digit((img_nibble(img, k) & kTxExtBit) | n);
+  img_put_low_bits(img, k, n);
 }
 
 // The decode's IF/bandsplit choice, fixed at the first channel shown: the
@@ -61,7 +60,7 @@ void page_decode(DataContext& ctx, const Codec& c, const HexImage& img, int outp
                  const ReportSink& report) {
   const Model& m = c.model;
   assert(m.bank && "a bank-layout model");
-  ctx.cct_time_code = static_cast<int>(img_nibble(img, kCctTimeChar) & kCctTimeBits);
+  ctx.cct_time_code = static_cast<int>(img_low_bits(img, kCctTimeChar));
   int choice = -1;
   DecodedChannel before;  // the channel shown last
   bool shown = false;

@@ -10,6 +10,8 @@ namespace personality {
 namespace {
 
 constexpr int kFileSizeWithChoice = kHexImageSize + 1;
+constexpr unsigned kFlagBit = 0x8;  // bit 3 of a character with a value in the low bits
+constexpr unsigned kLowBits = 0x7;
 
 char choice_char(int if_choice) {
   return if_choice == 1 ? '1' : if_choice == 2 ? '2' : '0';
@@ -70,8 +72,16 @@ RecordSource img_records(const HexImage& img) {
 }
 
 void img_merge_cct_time(HexImage& img, int cct_time_code) {
-  const unsigned kept = img_nibble(img, kCctTimeChar) & 0x8;
-  img.chars[kCctTimeChar] = img_hex_digit(kept | (static_cast<unsigned>(cct_time_code) & 0x7));
+  img_put_low_bits(img, kCctTimeChar, static_cast<unsigned>(cct_time_code));
+}
+
+unsigned img_low_bits(const HexImage& img, int k) {
+  return img_nibble(img, k) & kLowBits;
+}
+
+void img_put_low_bits(HexImage& img, int k, unsigned value) {
+  const unsigned kept = img_nibble(img, k) & kFlagBit;
+  img.chars[k] = img_hex_digit(kept | (value & kLowBits));
 }
 
 }  // namespace personality

@@ -74,4 +74,10 @@ void img_put_record(HexImage& img, int channel, const ChannelRecord& rec);
 constexpr int kCctTimeChar = 17;
 void img_merge_cct_time(HexImage& img, int cct_time_code);
 
+// A character that holds a flag in bit 3 and a value 0-7 in its three low
+// bits (character 17 and the bank counts of the Halcyon images): the value,
+// and the writing of a value (its low three bits) with bit 3 kept.
+[[nodiscard]] unsigned img_low_bits(const HexImage& img, int k);
+void img_put_low_bits(HexImage& img, int k, unsigned value);
+
 }  // namespace personality
