@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kCctTimeTexts[] = {"30 SECONDS", "1:00 min. ", "1:30", "2:00",
                                          "2:30",       "3:00",       "3:30", "4:00"};
 constexpr int kCctCodes = 8;
-constexpr int kCctTimeCol = 19;
+constexpr int kCctTimeLabel = 9;  // "CCT time ", before the time
 
 void cct_put(screen::Screen& s, const CctPopup& p, int row, int col, const char* text) {
   if (p.at_cursor) {
@@ -39,8 +39,11 @@ const char* cct_time_text(int code) {
 void cct_time_edit(screen::Screen& s, const CctPopup& p, int& code) {
   popup_run(s, p.window, s.colours.popup, [&s, &p, &code] {
     for (const screen::ScreenText& line : p.lines) cct_put(s, p, line.row, line.col, line.text);
+    const screen::ScreenText& time_line = p.lines.back();
     for (;;) {
-      if (const char* text = cct_time_text(code)) cct_put(s, p, p.time_row, kCctTimeCol, text);
+      if (const char* text = cct_time_text(code)) {
+        cct_put(s, p, time_line.row, time_line.col + kCctTimeLabel, text);
+      }
       screen::scr_park_cursor(s);
       const platform::KeyWord key = screen::scr_get_key(s);
       if (screen::key_ascii(key) != 0) continue;

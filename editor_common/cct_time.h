@@ -13,8 +13,9 @@ namespace editor {
 
 struct CctPopup {
   screen::Window window;
+  // The pop-up's lines; the last is "CCT time      min. ", whose blanks
+  // the time text is written over.
   std::span<const screen::ScreenText> lines;
-  int time_row;    // the time text stands at (time_row, 19)
   bool at_cursor;  // lines and time printed at the BIOS cursor, not into video memory
   // What an extended key other than F1 and F2 sounds (cct_bell, or an
   // editor's own beep); nullptr: nothing.

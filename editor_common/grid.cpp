@@ -150,6 +150,15 @@ void help_for_column(int col, const GridHelp& help) {
   }
 }
 
+GridHelp grid_help_boxes(screen::Screen& s, screen::WindowKind kind, int slot,
+                         const HelpBox* frequency, const HelpBox* tones, const HelpBox* cct_ste) {
+  auto shown = [&s, kind, slot](const HelpBox* box) -> std::function<void()> {
+    if (!box) return {};
+    return [&s, kind, slot, box] { help_show(s, *box, kind, slot); };
+  };
+  return GridHelp{shown(frequency), shown(tones), shown(cct_ste)};
+}
+
 void grid_draw_titles(screen::Screen& s) { screen::scr_put_string(s, 5, COL_TX_FREQ, kTitles); }
 
 void grid_number_rows(screen::Screen& s, int col, const char* format,

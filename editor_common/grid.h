@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "editor_common/popups.h"
 #include "personality/context.h"
 #include "personality/grid_layout.h"
 #include "platform/machine.h"
@@ -41,6 +42,10 @@ struct GridHelp {
 // Opens the help of the field under col; columns outside every field's help
 // columns do nothing.
 void help_for_column(int col, const GridHelp& help);
+// The grid help of three help boxes (nullptr: none for that kind of field),
+// each shown by help_show in the editor's window kind and slot.
+GridHelp grid_help_boxes(screen::Screen& s, screen::WindowKind kind, int slot,
+                         const HelpBox* frequency, const HelpBox* tones, const HelpBox* cct_ste);
 
 // --- frames ---
 

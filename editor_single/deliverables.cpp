@@ -24,9 +24,9 @@ constexpr ScreenText kCctHalcyonSXLines[] = {
 };
 constexpr editor::CctPopup kCctHalcyonS{
     {screen::WindowKind::Shadowed, {8, 60, 8, 16}, screen::SLOT_POPUP}, editor::kCctTimeLines,
-    14, false, editor::cct_bell};
+    false, editor::cct_bell};
 constexpr editor::CctPopup kCctHalcyonSX{
-    {screen::WindowKind::Framed, {8, 60, 7, 15}, screen::SLOT_CCT}, kCctHalcyonSXLines, 13, true,
+    {screen::WindowKind::Framed, {8, 60, 7, 15}, screen::SLOT_CCT}, kCctHalcyonSXLines, true,
     nullptr};
 
 constexpr const personality::ReportColumns* kRowTitles = &personality::kRowLayoutColumns;
@@ -173,7 +173,6 @@ const Deliverable kHalcyonS{
     .keeps_if_choice = true,
     .report = {"                  Halcyon S Programmer Version 5.2", kBankTitles,
                ChannelLabel::Bank},
-    .key_help = editor::kKeyHelpWithCct,
     .field_help = {&editor::kFrequencyHelpBandspread, &editor::kToneHelpEia,
                    &editor::kCctSteHelpOneDuration},
     .if_question = &kIfBandsplitQuestion,
@@ -192,7 +191,6 @@ const Deliverable kTrekr{
     .says_failed_outfile = true,
     .keeps_if_choice = false,
     .report = {"                       TREKR Series Version 5.2", kRowTitles, ChannelLabel::Number},
-    .key_help = editor::kKeyHelpWithoutCct,
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = &kBandsplitQuestion,
@@ -211,7 +209,6 @@ const Deliverable kVestasWb{
     .keeps_if_choice = false,
     .report = {"              Vesta S with Wideband Software Version 5.2", kRowTitles,
                ChannelLabel::Number},
-    .key_help = editor::kKeyHelpWithoutCct,
     .field_help = {&editor::kFrequencyHelpBandspread, &editor::kToneHelpRange,
                    &editor::kCctSteHelpMinutes},
     .if_question = nullptr,
@@ -231,7 +228,6 @@ const Deliverable kHalcyonSX{
     .keeps_if_choice = false,
     .report = {"                  Halcyon SX Programmer Version 5.2", kBankTitles,
                ChannelLabel::Bank},
-    .key_help = editor::kKeyHelpWithCct,
     .field_help = {&editor::kFrequencyHelpPlain, &editor::kToneHelpEia,
                    &editor::kCctSteHelpOneDuration},
     .if_question = nullptr,
@@ -250,7 +246,6 @@ const Deliverable kVestas{
     .says_failed_outfile = false,
     .keeps_if_choice = false,
     .report = {"                       Vesta S Version 5.2", kRowTitles, ChannelLabel::Number},
-    .key_help = editor::kKeyHelpWithoutCct,
     .field_help = {&editor::kFrequencyHelpBandspread, &editor::kToneHelpEia,
                    &editor::kCctSteHelpMinutes},
     .if_question = nullptr,
@@ -269,7 +264,6 @@ const Deliverable kVestasX{
     .says_failed_outfile = false,
     .keeps_if_choice = false,
     .report = {"                       Vesta SX Version 5.2", kRowTitles, ChannelLabel::Number},
-    .key_help = editor::kKeyHelpWithoutCct,
     .field_help = {&editor::kFrequencyHelpPlain, &editor::kToneHelpRange,
                    &editor::kCctSteHelpMinutes},
     .if_question = &kRadioIfQuestion,
@@ -290,7 +284,6 @@ const Deliverable kTrekr800{
     .says_failed_outfile = true,
     .keeps_if_choice = false,
     .report = {"                       TREKR Series Version 5.2", kRowTitles, ChannelLabel::Number},
-    .key_help = editor::kKeyHelpWithoutCct,
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,

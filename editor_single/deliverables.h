@@ -50,7 +50,6 @@ struct Deliverable {
   bool says_failed_outfile;  // "FAILED TO OPEN OUTFILE" at (13, 24) when TEMP.PRG cannot be written
   bool keeps_if_choice;      // the 257th character holds the IF/bandsplit answer
   personality::ReportStyle report;
-  const editor::HelpBox& key_help;
   FieldHelpForms field_help;
   const editor::Question* if_question;         // the IF or radio-IF question, or nullptr
   const editor::Question* bandsplit_question;  // the low-band bandsplit question, or nullptr

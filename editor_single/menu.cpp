@@ -1,6 +1,7 @@
 // The command menu, the key help, the CCT time pop-up and the grid of the
 // single-personality editors.
 #include "editor_common/flow.h"
+#include "editor_common/help_boxes.h"
 #include "editor_single/main.h"
 
 namespace single {
@@ -12,8 +13,10 @@ constexpr const char* kBar = "  Edit  Help                             ";
 
 }  // namespace
 
+// The key help has the "C" line where the menu has the CCT command.
 void help_keys(SgRun& run) {
-  editor::help_show(run.scr, run.d.key_help, screen::WindowKind::Shadowed, screen::SLOT_SCREEN);
+  const editor::HelpBox& box = run.d.cct ? editor::kKeyHelpWithCct : editor::kKeyHelpWithoutCct;
+  editor::help_show(run.scr, box, screen::WindowKind::Shadowed, screen::SLOT_SCREEN);
 }
 
 void opts_edit_cct_time(SgRun& run) {
@@ -54,13 +57,9 @@ void grid_draw_frame(SgRun& run) {
 
 void grid_edit(SgRun& run) {
   const FieldHelpForms& forms = run.d.field_help;
-  auto shown = [&run](const editor::HelpBox* box) -> std::function<void()> {
-    if (!box) return {};
-    return [&run, box] {
-      editor::help_show(run.scr, *box, screen::WindowKind::Shadowed, screen::SLOT_SCREEN);
-    };
-  };
-  const editor::GridHelp help{shown(forms.frequency), shown(forms.tones), shown(forms.cct_ste)};
+  const editor::GridHelp help =
+      editor::grid_help_boxes(run.scr, screen::WindowKind::Shadowed, screen::SLOT_SCREEN,
+                              forms.frequency, forms.tones, forms.cct_ste);
   editor::grid_edit(run.scr, run.data.grid_cursor, run.d.loop,
                     [&help](int col) { editor::help_for_column(col, help); });
 }

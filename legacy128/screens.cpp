@@ -41,7 +41,6 @@ constexpr NumberQuestion kPriorityQuestion{
 // extended keys sounding the speaker.
 constexpr editor::CctPopup kCct128{{WindowKind::Framed, {8, 60, 8, 16}, screen::SLOT_POPUP},
                                    editor::kCctTimeLines,
-                                   14,
                                    false,
                                    scr_speaker_beep};
 
@@ -57,15 +56,6 @@ constexpr editor::HelpBox kToneHelp{{11, 66, 8, 17}, editor::Paint::Popup, kTone
 
 // The help pop-ups: the tone help is this editor's own, the others the
 // single-personality editors' forms; all without shadow.
-struct Help128 {
-  const editor::HelpBox& keys;
-  const editor::HelpBox& frequency;
-  const editor::HelpBox& tones;
-  const editor::HelpBox& cct_ste;
-};
-const Help128 kHelp{editor::kKeyHelpWithCct, editor::kFrequencyHelpPlain, kToneHelp,
-                    editor::kCctSteHelpOneDuration};
-
 void show_help(LgRun& run, const editor::HelpBox& box) {
   editor::help_show(run.scr, box, WindowKind::Framed, screen::SLOT_SCREEN);
 }
@@ -146,19 +136,17 @@ void opts_edit_cct_time(LgRun& run) {
 }
 
 void help_keys(LgRun& run) {
-  show_help(run, kHelp.keys);
+  show_help(run, editor::kKeyHelpWithCct);
 }
 
 void help_tones(LgRun& run) {
-  show_help(run, kHelp.tones);
+  show_help(run, kToneHelp);
 }
 
 void grid_edit(LgRun& run) {
-  auto shown = [&run](const editor::HelpBox* box) -> std::function<void()> {
-    if (!box) return {};
-    return [&run, box] { show_help(run, *box); };
-  };
-  const editor::GridHelp help{shown(&kHelp.frequency), shown(&kHelp.tones), shown(&kHelp.cct_ste)};
+  const editor::GridHelp help = editor::grid_help_boxes(
+      run.scr, WindowKind::Framed, screen::SLOT_SCREEN, &editor::kFrequencyHelpPlain, &kToneHelp,
+      &editor::kCctSteHelpOneDuration);
   editor::grid_edit(run.scr, run.data.grid_cursor, kGridEdit128,
                     [&help](int col) { editor::help_for_column(col, help); });
 }

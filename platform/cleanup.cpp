@@ -26,9 +26,6 @@ volatile std::sig_atomic_t g_child = 0;
 
 }  // namespace
 
-std::span<const int> terminating_signals() {
-  return kTerminating;
-}
 std::span<const int> fault_signals() {
   return kFault;
 }

@@ -11,14 +11,13 @@
 
 namespace platform {
 
-// Signals that end the program with status 2 once the terminal is given
-// back: the terminal's own (interrupt, hang-up, quit), termination, the user
-// and timer signals, CPU limit, I/O and power, and every real-time signal.
-std::span<const int> terminating_signals();
 // Signals of a fault in the program itself: the terminal is given back and
 // the signal raised again, so the program ends as the fault would end it.
 std::span<const int> fault_signals();
-// The terminating signals and the real-time ones, as one set.
+// The signals that end the program with status 2 once the terminal is given
+// back, as one set: the terminal's own (interrupt, hang-up, quit),
+// termination, the user and timer signals, CPU limit, I/O and power, and
+// every real-time signal.
 sigset_t terminating_signal_set();
 
 // Holds back every terminating signal for its lifetime, so that a step and

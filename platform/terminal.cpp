@@ -137,9 +137,8 @@ void install_handler(int sig, void (*handler)(int), int flags, const sigset_t& m
 // reported like any failed write, instead of ending the program mid-save.
 void install_signal_handlers() {
   const sigset_t mask = terminating_signal_set();
-  for (int sig : terminating_signals()) install_handler(sig, on_terminating_signal, 0, mask);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
-    install_handler(sig, on_terminating_signal, 0, mask);
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (sigismember(&mask, sig) == 1) install_handler(sig, on_terminating_signal, 0, mask);
   }
   for (int sig : fault_signals()) install_handler(sig, on_fault_signal, SA_RESETHAND, mask);
   install_handler(SIGTSTP, on_stop_signal, 0, mask);
