@@ -25,5 +25,7 @@ extern const Deliverable kTrekr;
 extern const Deliverable kVestas;
 extern const Deliverable kTrekr800;
 extern const Deliverable kVestasX;
+// The five rows, in the order of the deliverable table.
+inline constexpr const Deliverable* kAll[] = {&kVestasWb, &kTrekr, &kVestas, &kTrekr800, &kVestasX};
 
 }  // namespace multimode

@@ -67,6 +67,9 @@ extern const Deliverable kHalcyonSX;
 extern const Deliverable kVestas;
 extern const Deliverable kVestasX;
 extern const Deliverable kTrekr800;
+// The seven rows in that order.
+inline constexpr const Deliverable* kAll[] = {&kHalcyonS, &kTrekr,   &kVestasWb, &kHalcyonSX,
+                                              &kVestas,   &kVestasX, &kTrekr800};
 
 // The validation messages of the single-personality programs.
 extern const personality::MessageForm kHalcyonSMessages;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "personality/context.h"
 #include "personality/report.h"
 #include "platform/exit.h"
 #include "platform/scripted.h"
@@ -31,6 +32,13 @@ constexpr std::string_view kColourFile{"\x00\x1F\x00\x17\x00\x30\x00\x4E\x00", 9
 constexpr std::uint16_t kNoFile = 0xFFFF;
 constexpr char kOperations[] = {'1', '2', '3', '4'};
 constexpr int kVideoModes[] = {3, 2, 7, 3};
+
+bool on_a_field(int row, int col) {
+  if (row < personality::GRID_FIRST_ROW || row > personality::GRID_LAST_ROW) return false;
+  for (const personality::GridField& f : personality::kGridFields)
+    if (col == f.first) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -62,11 +70,18 @@ bool grid_row_blank(const platform::ScriptedMachine& pc, int row) {
   return true;
 }
 
-bool on_a_field(int row, int col) {
-  if (row < personality::GRID_FIRST_ROW || row > personality::GRID_LAST_ROW) return false;
-  for (const personality::GridField& f : personality::kGridFields)
-    if (col == f.first) return true;
-  return false;
+void answer_questions(personality::DataContext& data, unsigned answers) {
+  data.hooks.ask_radio_if = [&data, answers] {
+    if (data.if_choice == 0) data.if_choice = 1 + (answers & 1);
+  };
+  data.hooks.ask_bandsplit = [&data, answers] { data.bandsplit_choice = 1 + ((answers >> 1) & 1); };
+}
+
+void expect_cursor_on_field(const personality::DataContext& data, const std::string& what) {
+  if (!on_a_field(data.grid_cursor.row, data.grid_cursor.col)) {
+    fail("%s: a refused commit left the cursor at (%d, %d)", what.c_str(), data.grid_cursor.row,
+         data.grid_cursor.col);
+  }
 }
 
 // libFuzzer ends its process without running destructors, so each
@@ -238,6 +253,35 @@ bool ends_with_line_end(std::string_view text) {
 bool report_is_whole(std::string_view report) {
   const std::string first = std::string(10, ' ') + personality::MAKER_LINE + "\r\n";
   return report.starts_with(first) && ends_with_line_end(report);
+}
+
+void check_files(const RunOutcome& r, const FileCheck& saved, const FileCheck& printed,
+                 const FileCheck& hex) {
+  const char* name = r.program->name;
+  if (r.temp_prg) {
+    if (r.status == 0 && r.op != '3') {
+      saved(*r.temp_prg);
+    } else if (r.status == 1 && r.op == '3') {
+      if (!report_is_whole(*r.temp_prg)) fail("%s printed a report that is not whole", name);
+      if (printed) printed(*r.temp_prg);
+    } else {
+      fail("%s wrote TEMP.PRG in a run of operation %c that ended with %d", name, r.op, r.status);
+    }
+  }
+  if (r.hex_prg) {
+    if (!hex) fail("%s wrote HEX.PRG", name);
+    hex(*r.hex_prg);
+  }
+}
+
+std::string first_bytes(std::string_view file, std::size_t n) {
+  std::string out(file.substr(0, n));
+  out.resize(n, '\0');
+  return out;
+}
+
+std::size_t first_non_hex_digit(std::string_view text) {
+  return text.find_first_not_of("0123456789ABCDEF");
 }
 
 std::string edit_input(std::size_t program, std::string_view file, std::string_view keys) {

@@ -1,20 +1,29 @@
 // What the fuzz targets share: reading the fuzz input from the front, a
 // scratch working directory, the key bytes of the whole-program targets,
-// and the whole-program run itself.  A failed check prints what went wrong
+// the whole-program run itself, and the checks that more than one target
+// makes.  A failed check prints what went wrong
 // and aborts, which libFuzzer reports as a crash and keeps the input of.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "personality/grid_layout.h"
 #include "platform/scripted.h"
 #include "platform/terminal.h"
+
+// Only declared here: the terminal target includes curses, whose names the
+// screen layer below the data context also uses.
+namespace personality {
+struct DataContext;
+}
 
 namespace fuzz {
 
@@ -28,9 +37,15 @@ void print_screen(const platform::ScriptedMachine& pc);
 // and the point of a frequency or tone), and whether all six are.
 bool grid_field_blank(const platform::ScriptedMachine& pc, int row, personality::GridFieldId field);
 bool grid_row_blank(const platform::ScriptedMachine& pc, int row);
-// Whether (row, col) is the first column of a field of the grid, where a
-// validation message leaves the grid cursor.
-bool on_a_field(int row, int col);
+
+// Has the radio-IF and bandsplit questions that a decode or commit asks
+// through `data`'s hooks answered from `answers`: bit 0 the IF answer, 1 or
+// 2, taken only while none is held; bit 1 the bandsplit answer, 1 or 2.
+void answer_questions(personality::DataContext& data, unsigned answers);
+// Fails unless a refused commit left `data`'s grid cursor on the first
+// column of a field of the grid, where a validation message leaves it;
+// `what` opens the message.
+void expect_cursor_on_field(const personality::DataContext& data, const std::string& what);
 
 // The fuzz input, taken from the front; past its end every byte reads as 0.
 class Bytes {
@@ -106,6 +121,22 @@ struct Program {
   platform::ProgramBody body;
 };
 
+// The programs of a family, in the order of its rows: each runs the
+// family's editor_main with its row.
+template <typename Row>
+std::vector<Program> programs_of(std::span<const std::type_identity_t<Row>* const> rows,
+                                 void (*editor_main)(platform::Machine&, const Row&,
+                                                     const std::vector<std::string>&)) {
+  std::vector<Program> out;
+  for (const Row* row : rows) {
+    out.push_back({row->name,
+                   [row, editor_main](platform::Machine& pc, const std::vector<std::string>& args) {
+                     editor_main(pc, *row, args);
+                   }});
+  }
+  return out;
+}
+
 // The input of a whole-program target:
 //   byte 0       the program: index into the family's list, modulo its size;
 //   byte 1       bits 0-1 the operation ("1", "2", "3", or "4", which is
@@ -146,6 +177,24 @@ void expect_saved_again(const RunOutcome& first, const RunOutcome& again,
 // A text ends with CR LF; a printed report also opens with the maker's line.
 bool ends_with_line_end(std::string_view text);
 bool report_is_whole(std::string_view report);
+
+// A check of one file a run left, given the file's bytes.
+using FileCheck = std::function<void(const std::string&)>;
+// Fails unless run `r` left TEMP.PRG only after a save (status 0, an
+// operation other than "3"), where `saved` checks it, or after printing
+// (status 1, operation "3") as a whole report, which `printed` checks
+// further where given; and HEX.PRG only where `hex` is given, which checks
+// it.
+void check_files(const RunOutcome& r, const FileCheck& saved, const FileCheck& printed,
+                 const FileCheck& hex);
+
+// The first n bytes of a file, zero bytes behind the end of a shorter one:
+// what a reader of n-byte images keeps.
+std::string first_bytes(std::string_view file, std::size_t n);
+
+// Where text holds its first character that is no hex digit 0-9 or A-F;
+// npos: nowhere.
+std::size_t first_non_hex_digit(std::string_view text);
 
 // The input of a whole-program run of program `program` of the family, with
 // operation "1" in video mode 3, the file and the key bytes.

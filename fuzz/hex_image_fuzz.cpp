@@ -113,14 +113,9 @@ std::vector<int> channels_shown(const Form& f, const personality::HexImage& img)
   return out;
 }
 
-bool is_upper_hex(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
-}
-
 void check_read(const Deliverable& d, const std::string& file, const single::SgRun& run) {
-  std::string expected = file.substr(0, kHexImageSize);
-  expected.resize(kHexImageSize, '\0');
-  if (std::string(run.img.chars.begin(), run.img.chars.end()) != expected) {
+  if (std::string(run.img.chars.begin(), run.img.chars.end()) !=
+      fuzz::first_bytes(file, kHexImageSize)) {
     fuzz::fail("%s: reading lost characters", d.name);
   }
   if (!d.keeps_if_choice) return;
@@ -154,10 +149,9 @@ void check_grid(const Deliverable& d, const platform::ScriptedMachine& pc,
 // The image after a commit that stored every row.
 void check_committed(const Form& f, const Deliverable& d, const platform::ScriptedMachine& pc,
                      const personality::HexImage& img) {
-  for (int k = 0; k < kHexImageSize; ++k) {
-    if (!is_upper_hex(img.chars[k])) {
-      fuzz::fail("%s: the commit left %02Xh at %d", d.name, img.chars[k] & 0xFF, k);
-    }
+  const std::size_t k = fuzz::first_non_hex_digit({img.chars.data(), img.chars.size()});
+  if (k != std::string_view::npos) {
+    fuzz::fail("%s: the commit left %02Xh at %zu", d.name, img.chars[k] & 0xFF, k);
   }
   int count_a = 0, count_b = 0;
   for (int c = 1; c <= kChannels; ++c) {
@@ -216,30 +210,20 @@ int decode_and_commit(single::SgRun& run) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Made at the first run: the deliverable rows live in another file, whose
-  // objects may not be made yet while this file's are.
-  static const Deliverable* const kAll[] = {
-      &single::kHalcyonS, &single::kTrekr,   &single::kVestasWb, &single::kHalcyonSX,
-      &single::kVestas,   &single::kVestasX, &single::kTrekr800};
   static const fuzz::ScratchDir dir;
   fuzz::Bytes in(data, size);
   const std::uint8_t first = in.take();
-  const std::size_t which = first % std::size(kAll);
-  const Deliverable& d = *kAll[which];
+  const std::size_t which = first % std::size(single::kAll);
+  const Deliverable& d = *single::kAll[which];
   const Form& f = kForms[which];
   if (d.name != std::string(f.name)) fuzz::fail("the table of forms is out of order");
-  const unsigned answers = first / std::size(kAll);
+  const unsigned answers = first / std::size(single::kAll);
   const std::string file(in.rest());
 
   platform::ScriptedMachine pc(3, 1767225600);
   auto owned = std::make_unique<single::SgRun>(pc, d);
   single::SgRun& run = *owned;
-  run.data.hooks.ask_radio_if = [&run, answers] {
-    if (run.data.if_choice == 0) run.data.if_choice = 1 + (answers & 1);
-  };
-  run.data.hooks.ask_bandsplit = [&run, answers] {
-    run.data.bandsplit_choice = 1 + ((answers >> 1) & 1);
-  };
+  fuzz::answer_questions(run.data, answers);
 
   dir.put("p.hex", file);
   {
@@ -271,10 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_grid(d, pc, shown);
   check_saved_as_read(f, d, run, as_read);
   if (c.commit(run.data, c.codec, run.img) != 0) {
-    if (!fuzz::on_a_field(run.data.grid_cursor.row, run.data.grid_cursor.col)) {
-      fuzz::fail("%s: a refused commit left the cursor at (%d, %d)", d.name,
-                 run.data.grid_cursor.row, run.data.grid_cursor.col);
-    }
+    fuzz::expect_cursor_on_field(run.data, d.name);
     return 0;
   }
   check_committed(f, d, pc, run.img);

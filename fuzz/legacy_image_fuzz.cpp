@@ -116,10 +116,8 @@ void check_committed(const platform::ScriptedMachine& pc, const HexImage128& img
   for (int c = 1; c <= kChannels; ++c) {
     const int first = first_char(mode, c);
     const std::string_view record(img.chars.data() + first, 16);
-    for (char ch : record) {
-      if (!((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F'))) {
-        fuzz::fail("mode %d, channel %d: the commit left %02Xh", mode + 1, c, ch & 0xFF);
-      }
+    if (const std::size_t k = fuzz::first_non_hex_digit(record); k != std::string_view::npos) {
+      fuzz::fail("mode %d, channel %d: the commit left %02Xh", mode + 1, c, record[k] & 0xFF);
     }
     if (record[0] != '0' || record[8] != '0') {
       fuzz::fail("mode %d, channel %d: the commit left a settings nibble", mode + 1, c);
@@ -197,9 +195,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ScratchDir::Inside inside(dir);
     legacy::img_read_file(run.img, "p.hex");
   }
-  std::string expected = file.substr(0, kImage128Size);
-  expected.resize(kImage128Size, '\0');
-  if (std::string(legacy::img_bytes(run.img)) != expected) fuzz::fail("reading lost characters");
+  if (std::string(legacy::img_bytes(run.img)) != fuzz::first_bytes(file, kImage128Size)) {
+    fuzz::fail("reading lost characters");
+  }
   legacy::img_unpack_mode_settings(run.img, run.settings);
   check_unpacked(run.img, run.settings);
 
@@ -224,10 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     legacy::page_decode(run.data, run.img, mode, personality::OUTPUT_GRID);
     check_grid(pc, run.img, mode);
     if (legacy::page_commit(run.data, run.img, run.settings, mode) != 0) {
-      if (!fuzz::on_a_field(run.data.grid_cursor.row, run.data.grid_cursor.col)) {
-        fuzz::fail("mode %d: a refused commit left the cursor at (%d, %d)", mode + 1,
-                   run.data.grid_cursor.row, run.data.grid_cursor.col);
-      }
+      fuzz::expect_cursor_on_field(run.data, "mode " + std::to_string(mode + 1));
       continue;
     }
     check_committed(pc, run.img, run.settings, mode);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "fuzz/fuzz_support.h"
 #include "legacy128/image.h"
@@ -19,17 +20,12 @@ namespace {
 
 constexpr const char* kName = "edit-halcyon-sx128";
 
-bool is_hex_digit(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
-}
-
 void check_image(const fuzz::RunOutcome& r, const std::string& saved) {
   if (saved.size() != legacy::kImage128Size)
     fuzz::fail("%s saved %zu characters", kName, saved.size());
   if (r.op != '2') return;
-  for (std::size_t k = 0; k < saved.size(); ++k) {
-    if (!is_hex_digit(saved[k])) fuzz::fail("%s saved %02Xh at %zu", kName, saved[k] & 0xFF, k);
-  }
+  const std::size_t k = fuzz::first_non_hex_digit(saved);
+  if (k != std::string_view::npos) fuzz::fail("%s saved %02Xh at %zu", kName, saved[k] & 0xFF, k);
 }
 
 // A mode whose records all hold the empty record's "000F" in nibbles 2-5,
@@ -65,20 +61,12 @@ void check_reopened(std::span<const fuzz::Program> programs, const fuzz::RunOutc
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::Program kPrograms[] = {
-      {kName, [](platform::Machine& pc, const std::vector<std::string>& args) {
-         legacy::editor_main(pc, args);
-       }}};
+  static const fuzz::Program kPrograms[] = {{kName, legacy::editor_main}};
   const fuzz::RunOutcome r = fuzz::run_whole(kPrograms, data, size);
-  if (r.temp_prg) {
-    if (r.status == 0 && r.op != '3') {
-      check_image(r, *r.temp_prg);
-      check_reopened(kPrograms, r);
-    } else if (r.status != 1 || r.op != '3' || !fuzz::report_is_whole(*r.temp_prg)) {
-      fuzz::fail("%s wrote TEMP.PRG in a run of operation %c that ended with %d", kName, r.op,
-                 r.status);
-    }
-  }
-  if (r.hex_prg) fuzz::fail("%s wrote HEX.PRG", kName);
+  const auto saved = [&](const std::string& image) {
+    check_image(r, image);
+    check_reopened(kPrograms, r);
+  };
+  fuzz::check_files(r, saved, {}, {});
   return 0;
 }

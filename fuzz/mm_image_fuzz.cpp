@@ -28,9 +28,6 @@ namespace {
 using multimode::Deliverable;
 using personality::kPages;
 
-const Deliverable* const kAll[] = {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
-                                   &multimode::kTrekr800, &multimode::kVestasX};
-
 std::string stored_records(const personality::PersonalityImage& img, int page) {
   const std::uint8_t* first = img.record(page, 0);
   return std::string(first, first + personality::kRecordsPerPage * personality::kNibblesPerRecord);
@@ -59,25 +56,20 @@ int decode_and_commit(multimode::MmRun& run) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::size_t kDumpSize = personality::hexdump_text({}).size();
   fuzz::Bytes in(data, size);
-  const Deliverable& d = *kAll[in.take() % std::size(kAll)];
+  const Deliverable& d = *multimode::kAll[in.take() % std::size(multimode::kAll)];
   const std::uint8_t answers = in.take();
   const std::string file(in.rest());
 
   platform::ScriptedMachine pc(3, 1767225600);
   auto run = std::make_unique<multimode::MmRun>(pc, d);
   run->scr.display_kind = 'C';
-  run->data.hooks.ask_radio_if = [&run, answers] {
-    if (run->data.if_choice == 0) run->data.if_choice = 1 + (answers & 1);
-  };
-  run->data.hooks.ask_bandsplit = [&run, answers] {
-    run->data.bandsplit_choice = 1 + ((answers >> 1) & 1);
-  };
+  fuzz::answer_questions(run->data, answers);
 
   personality::img_unpack(run->img, file);
   personality::img_count_pages(run->img, d.codec.record);
-  std::string expected = file.substr(0, personality::kImageSize);
-  expected.resize(personality::kImageSize, '\0');
-  if (personality::img_pack(run->img) != expected) fuzz::fail("%s: reading lost bytes", d.name);
+  if (personality::img_pack(run->img) != fuzz::first_bytes(file, personality::kImageSize)) {
+    fuzz::fail("%s: reading lost bytes", d.name);
+  }
 
   if (personality::hexdump_text(run->img).size() != kDumpSize) {
     fuzz::fail("%s: the dump's size changed", d.name);

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
@@ -18,12 +20,6 @@
 namespace {
 
 using multimode::Deliverable;
-
-fuzz::Program program(const Deliverable& d) {
-  return {d.name, [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-            multimode::editor_main(pc, d, args);
-          }};
-}
 
 // The areas no screen edits: 62AH-62FH and 640H-7FFH.
 struct Area {
@@ -35,8 +31,9 @@ void check_image(const fuzz::RunOutcome& r, const std::string& saved) {
   if (saved.size() != personality::kImageSize) {
     fuzz::fail("%s saved %zu bytes", r.program->name, saved.size());
   }
-  std::string read = r.op == '1' && r.personality ? r.personality->substr(0, saved.size()) : "";
-  read.resize(saved.size(), '\0');
+  const std::string read = fuzz::first_bytes(
+      r.op == '1' && r.personality ? std::string_view(*r.personality) : std::string_view(),
+      saved.size());
   for (const Area& a : kReserved) {
     if (saved.compare(a.at, a.size, read, a.at, a.size) != 0) {
       fuzz::fail("%s changed the reserved area at %zXh", r.program->name, a.at);
@@ -48,8 +45,15 @@ void check_report(const fuzz::RunOutcome& r, const std::string& report) {
   int blocks = 0;
   for (std::size_t at = 0; (at = report.find(" MODE NUMBER ", at)) != std::string::npos; ++at)
     ++blocks;
-  if (!fuzz::report_is_whole(report) || blocks != personality::kPages) {
-    fuzz::fail("%s printed a report that is not whole (%d page blocks)", r.program->name, blocks);
+  if (blocks != personality::kPages) {
+    fuzz::fail("%s printed a report of %d page blocks", r.program->name, blocks);
+  }
+}
+
+void check_dump(const fuzz::RunOutcome& r, const std::string& dump) {
+  static const std::size_t kDumpSize = personality::hexdump_text({}).size();
+  if (dump.size() != kDumpSize || !fuzz::ends_with_line_end(dump)) {
+    fuzz::fail("%s wrote a HEX.PRG of %zu bytes", r.program->name, dump.size());
   }
 }
 
@@ -74,24 +78,15 @@ void check_reopened(std::span<const fuzz::Program> programs, const fuzz::RunOutc
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Made at the first run: the deliverable rows live in another file, whose
   // objects may not be made yet while this file's are.
-  static const fuzz::Program kPrograms[] = {
-      program(multimode::kVestasWb), program(multimode::kTrekr), program(multimode::kVestas),
-      program(multimode::kTrekr800), program(multimode::kVestasX)};
-  static const std::size_t kDumpSize = personality::hexdump_text({}).size();
+  static const std::vector<fuzz::Program> kPrograms =
+      fuzz::programs_of(multimode::kAll, multimode::editor_main);
   const fuzz::RunOutcome r = fuzz::run_whole(kPrograms, data, size);
-  if (r.temp_prg) {
-    if (r.status == 0 && r.op != '3') {
-      check_image(r, *r.temp_prg);
-      check_reopened(kPrograms, r, *r.temp_prg);
-    } else if (r.status == 1 && r.op == '3') {
-      check_report(r, *r.temp_prg);
-    } else {
-      fuzz::fail("%s wrote TEMP.PRG in a run of operation %c that ended with %d", r.program->name,
-                 r.op, r.status);
-    }
-  }
-  if (r.hex_prg && (r.hex_prg->size() != kDumpSize || !fuzz::ends_with_line_end(*r.hex_prg))) {
-    fuzz::fail("%s wrote a HEX.PRG of %zu bytes", r.program->name, r.hex_prg->size());
-  }
+  const auto saved = [&](const std::string& image) {
+    check_image(r, image);
+    check_reopened(kPrograms, r, image);
+  };
+  fuzz::check_files(
+      r, saved, [&r](const std::string& report) { check_report(r, report); },
+      [&r](const std::string& dump) { check_dump(r, dump); });
   return 0;
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "editor_single/deliverables.h"
 #include "editor_single/main.h"
@@ -19,23 +21,13 @@ namespace {
 
 using single::Deliverable;
 
-fuzz::Program program(const Deliverable& d) {
-  return {d.name, [&d](platform::Machine& pc, const std::vector<std::string>& args) {
-            single::editor_main(pc, d, args);
-          }};
-}
-
-bool is_hex_digit(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
-}
-
 void check_image(const fuzz::RunOutcome& r, const Deliverable& d, const std::string& saved) {
   const std::size_t size = personality::kHexImageSize + (d.keeps_if_choice ? 1 : 0);
   if (saved.size() != size) fuzz::fail("%s saved %zu characters", d.name, saved.size());
   if (r.op != '2') return;
-  for (std::size_t k = 0; k < personality::kHexImageSize; ++k) {
-    if (!is_hex_digit(saved[k])) fuzz::fail("%s saved %02Xh at %zu", d.name, saved[k] & 0xFF, k);
-  }
+  const std::size_t k =
+      fuzz::first_non_hex_digit(std::string_view(saved).substr(0, personality::kHexImageSize));
+  if (k != std::string_view::npos) fuzz::fail("%s saved %02Xh at %zu", d.name, saved[k] & 0xFF, k);
   if (d.keeps_if_choice && (saved[256] < '0' || saved[256] > '2')) {
     fuzz::fail("%s saved the IF answer %02Xh", d.name, saved[256] & 0xFF);
   }
@@ -59,23 +51,14 @@ void check_reopened(std::span<const fuzz::Program> programs, const fuzz::RunOutc
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Made at the first run: the deliverable rows live in another file, whose
   // objects may not be made yet while this file's are.
-  static const Deliverable* const kAll[] = {
-      &single::kHalcyonS, &single::kTrekr,   &single::kVestasWb, &single::kHalcyonSX,
-      &single::kVestas,   &single::kVestasX, &single::kTrekr800};
-  static const fuzz::Program kPrograms[] = {program(*kAll[0]), program(*kAll[1]), program(*kAll[2]),
-                                            program(*kAll[3]), program(*kAll[4]), program(*kAll[5]),
-                                            program(*kAll[6])};
+  static const std::vector<fuzz::Program> kPrograms =
+      fuzz::programs_of(single::kAll, single::editor_main);
   const fuzz::RunOutcome r = fuzz::run_whole(kPrograms, data, size);
-  const Deliverable& d = *kAll[r.program - kPrograms];
-  if (r.temp_prg) {
-    if (r.status == 0 && r.op != '3') {
-      check_image(r, d, *r.temp_prg);
-      check_reopened(kPrograms, r);
-    } else if (r.status != 1 || r.op != '3' || !fuzz::report_is_whole(*r.temp_prg)) {
-      fuzz::fail("%s wrote TEMP.PRG in a run of operation %c that ended with %d", d.name, r.op,
-                 r.status);
-    }
-  }
-  if (r.hex_prg) fuzz::fail("%s wrote HEX.PRG", d.name);
+  const Deliverable& d = *single::kAll[r.program - kPrograms.data()];
+  const auto saved = [&](const std::string& image) {
+    check_image(r, d, image);
+    check_reopened(kPrograms, r);
+  };
+  fuzz::check_files(r, saved, {}, {});
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <span>
 
 #include "personality/chan_record.h"
 #include "personality/messages.h"
@@ -16,26 +17,18 @@ namespace {
 
 constexpr int kSpecialChars[] = {kCctTimeChar, kBankCountAChar, kBankCountBChar};
 constexpr unsigned kTxExtBit = TX_EXT_FLAG;  // bit 3 of a special character
-constexpr unsigned kCctTimeBits = 0x7;
-
-bool special(int k) {
-  return std::find(std::begin(kSpecialChars), std::end(kSpecialChars), k) !=
-         std::end(kSpecialChars);
-}
 
 void put_halves(HexImage& img, int channel, const ChannelRecord& rec) {
-  for (int half = 0; half < 2; ++half) {
-    const int first = half_start(channel, half == 1);
-    for (int q = 0; q < kHalfNibbles; ++q)
-      img.chars[first + q] = img_hex_digit(rec[kHalfNibbles * half + q]);
-  }
+  for (int half = 0; half < 2; ++half)
+    img_put_nibbles(img, half_start(channel, half == 1),
+                    std::span(rec).subspan(kHalfNibbles * half, kHalfNibbles));
 }
 
 // A bank's count goes into the low bits of its character beside the
 // transmit extension that the channel there left in bit 3.
 void put_count(HexImage& img, int k, int count) {
   const unsigned n = static_cast<unsigned>(std::max(count, 1) - 1);
-  img.chars[k] = img_hex_digit((img_nibble(img, k) & kTxExtBit) | n);
+  img_put_low_bits(img, k, n);
 }
 
 // The decode's IF/bandsplit choice, fixed at the first channel shown: the
@@ -53,11 +46,12 @@ ChannelRecord bank_record(const HexImage& img, int channel) {
   ChannelRecord rec{};
   for (int half = 0; half < 2; ++half) {
     const int first = half_start(channel, half == 1);
-    for (int q = 0; q < kHalfNibbles; ++q) {
-      unsigned v = img_nibble(img, first + q) & 0xF;
-      if (special(first + q)) v &= kTxExtBit;
-      rec[kHalfNibbles * half + q] = static_cast<std::uint8_t>(v);
-    }
+    const std::span<std::uint8_t> nibbles =
+        std::span(rec).subspan(kHalfNibbles * half, kHalfNibbles);
+    img_get_nibbles(img, first, nibbles);
+    // Of a special character only bit 3 belongs to the channel.
+    for (const int k : kSpecialChars)
+      if (k >= first && k < first + kHalfNibbles) nibbles[k - first] &= kTxExtBit;
   }
   return rec;
 }
@@ -66,7 +60,7 @@ void page_decode(DataContext& ctx, const Codec& c, const HexImage& img, int outp
                  const ReportSink& report) {
   const Model& m = c.model;
   assert(m.bank && "a bank-layout model");
-  ctx.cct_time_code = static_cast<int>(img_nibble(img, kCctTimeChar) & kCctTimeBits);
+  ctx.cct_time_code = static_cast<int>(img_low_bits(img, kCctTimeChar));
   int choice = -1;
   DecodedChannel before;  // the channel shown last
   bool shown = false;
@@ -91,24 +85,15 @@ void page_decode(DataContext& ctx, const Codec& c, const HexImage& img, int outp
   }
 }
 
-void chan_encode_record(HexImage& img, const Codec& c, int channel, const ChannelRecord* rec,
-                        BankCounts& counts) {
-  put_halves(img, channel, rec ? *rec : c.record.empty);
-  if (rec) ++(channel <= 8 ? counts.a : counts.b);
-  if (channel == kGridChannels) {
-    put_count(img, kBankCountAChar, counts.a);
-    put_count(img, kBankCountBChar, counts.b);
-  }
-}
-
 int page_commit(DataContext& ctx, const Codec& c, HexImage& img) {
   commit_start(ctx, c);
-  // The image is rebuilt from the grid alone, the special characters too.
+  // The image is rebuilt from the grid alone, the special characters too;
+  // a row without a receive frequency keeps the empty halves put here.
   for (int channel = 1; channel <= kGridChannels; ++channel)
     put_halves(img, channel, c.record.empty);
 
   CommitState state;
-  BankCounts counts;
+  int count[2] = {0, 0};  // channels with a receive frequency in banks A and B
   for (int channel = 1; channel <= kGridChannels; ++channel) {
     const int row = grid_row_of(channel);
     CommitRow r;
@@ -120,15 +105,17 @@ int page_commit(DataContext& ctx, const Codec& c, HexImage& img) {
     }
     // Every row is read whole, an empty one too.
     if (commit_read_tones(ctx, c, row, r)) return 1;
-    if (r.rx == 0) {
-      chan_encode_record(img, c, channel, nullptr, counts);
-    } else {
+    if (r.rx != 0) {
       ChannelRecord rec;
       if (commit_encode_row(ctx, c, state, row, r, rec)) return 1;
-      chan_encode_record(img, c, channel, &rec, counts);
+      put_halves(img, channel, rec);
+      ++count[channel <= 8 ? 0 : 1];
     }
     state.page_class = r.cls;
   }
+  // The counts go in only once every row is stored.
+  put_count(img, kBankCountAChar, count[0]);
+  put_count(img, kBankCountBChar, count[1]);
   commit_finish(ctx, c);
   return 0;
 }

@@ -52,15 +52,4 @@ void page_decode(DataContext& ctx, const Codec& c, const HexImage& img, int outp
 // on the failing field.  A question may end the program.
 [[nodiscard]] int page_commit(DataContext& ctx, const Codec& c, HexImage& img);
 
-// How many channels with a receive frequency each bank has met so far.
-struct BankCounts {
-  int a = 0, b = 0;
-};
-// Writes the two halves of channel c: the committed record, or the form's
-// empty channel for nullptr (no receive frequency).  A channel with a
-// record counts in its bank; after channel 16 the counts go into
-// characters 241 and 25.
-void chan_encode_record(HexImage& img, const Codec& c, int channel, const ChannelRecord* rec,
-                        BankCounts& counts);
-
 }  // namespace personality::bank

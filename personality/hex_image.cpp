@@ -10,19 +10,27 @@ namespace personality {
 namespace {
 
 constexpr int kFileSizeWithChoice = kHexImageSize + 1;
+constexpr unsigned kFlagBit = 0x8;  // bit 3 of a character with a value in the low bits
+constexpr unsigned kLowBits = 0x7;
 
 char choice_char(int if_choice) {
   return if_choice == 1 ? '1' : if_choice == 2 ? '2' : '0';
-}
-
-int row_of_channel(int channel) {
-  return record_of_channel(channel);
 }
 
 }  // namespace
 
 std::uint16_t img_nibble(const HexImage& img, int k) {
   return grid_char_value(static_cast<std::uint8_t>(img.chars[k]));
+}
+
+void img_get_nibbles(const HexImage& img, int first, std::span<std::uint8_t> to) {
+  for (std::size_t q = 0; q < to.size(); ++q)
+    to[q] = static_cast<std::uint8_t>(img_nibble(img, first + static_cast<int>(q)) & 0xF);
+}
+
+void img_put_nibbles(HexImage& img, int first, std::span<const std::uint8_t> from) {
+  for (std::size_t q = 0; q < from.size(); ++q)
+    img.chars[static_cast<std::size_t>(first) + q] = img_hex_digit(from[q]);
 }
 
 std::string img_pack(const HexImage& img, bool keeps_if_choice, int if_choice) {
@@ -45,22 +53,18 @@ void img_read_file(HexImage& img, const std::string& path, bool keeps_if_choice,
 }
 
 void img_new_personality(HexImage& img, const ChannelRecord& empty_row) {
-  for (int r = 0; r < kHexRows; ++r)
-    for (int k = 0; k < kNibblesPerRecord; ++k)
-      img.chars[kNibblesPerRecord * r + k] = img_hex_digit(empty_row[k]);
+  // Channels 1-16 take the 16 rows one each.
+  for (int channel = 1; channel <= kHexRows; ++channel) img_put_record(img, channel, empty_row);
 }
 
 ChannelRecord img_record(const HexImage& img, int channel) {
   ChannelRecord rec{};
-  const int first = kNibblesPerRecord * row_of_channel(channel);
-  for (int k = 0; k < kNibblesPerRecord; ++k)
-    rec[k] = static_cast<std::uint8_t>(img_nibble(img, first + k) & 0xF);
+  img_get_nibbles(img, kNibblesPerRecord * record_of_channel(channel), rec);
   return rec;
 }
 
 void img_put_record(HexImage& img, int channel, const ChannelRecord& rec) {
-  const int first = kNibblesPerRecord * row_of_channel(channel);
-  for (int k = 0; k < kNibblesPerRecord; ++k) img.chars[first + k] = img_hex_digit(rec[k]);
+  img_put_nibbles(img, kNibblesPerRecord * record_of_channel(channel), rec);
 }
 
 RecordSource img_records(const HexImage& img) {
@@ -68,8 +72,16 @@ RecordSource img_records(const HexImage& img) {
 }
 
 void img_merge_cct_time(HexImage& img, int cct_time_code) {
-  const unsigned kept = img_nibble(img, kCctTimeChar) & 0x8;
-  img.chars[kCctTimeChar] = img_hex_digit(kept | (static_cast<unsigned>(cct_time_code) & 0x7));
+  img_put_low_bits(img, kCctTimeChar, static_cast<unsigned>(cct_time_code));
+}
+
+unsigned img_low_bits(const HexImage& img, int k) {
+  return img_nibble(img, k) & kLowBits;
+}
+
+void img_put_low_bits(HexImage& img, int k, unsigned value) {
+  const unsigned kept = img_nibble(img, k) & kFlagBit;
+  img.chars[k] = img_hex_digit(kept | (value & kLowBits));
 }
 
 }  // namespace personality

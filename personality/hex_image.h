@@ -7,6 +7,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ constexpr char img_hex_digit(unsigned value) {
 // count like "A"-"F", and a character that is no hexadecimal digit reads as
 // grid_char_value gives it (0 for most).
 [[nodiscard]] std::uint16_t img_nibble(const HexImage& img, int k);
+// The nibbles of the characters from `first` on, one per element of `to`,
+// each read as img_nibble reads it; and the writing of nibbles as digits.
+void img_get_nibbles(const HexImage& img, int first, std::span<std::uint8_t> to);
+void img_put_nibbles(HexImage& img, int first, std::span<const std::uint8_t> from);
 
 // The file bytes of the image: the 256 characters in index order and, where
 // the deliverable keeps its IF answer, one more: "1" or "2", or "0" while no
@@ -68,5 +73,11 @@ void img_put_record(HexImage& img, int channel, const ChannelRecord& rec);
 // stays, bits 0-2 become the code.
 constexpr int kCctTimeChar = 17;
 void img_merge_cct_time(HexImage& img, int cct_time_code);
+
+// A character that holds a flag in bit 3 and a value 0-7 in its three low
+// bits (character 17 and the bank counts of the Halcyon images): the value,
+// and the writing of a value (its low three bits) with bit 3 kept.
+[[nodiscard]] unsigned img_low_bits(const HexImage& img, int k);
+void img_put_low_bits(HexImage& img, int k, unsigned value);
 
 }  // namespace personality

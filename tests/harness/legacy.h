@@ -14,9 +14,7 @@ namespace harness {
 
 // The program body of edit-halcyon-sx128, for harness::run.
 inline platform::ProgramBody legacy_body() {
-  return [](platform::Machine& pc, const std::vector<std::string>& args) {
-    legacy::editor_main(pc, args);
-  };
+  return legacy::editor_main;
 }
 
 // The empty record of the legacy image, and an image of 128 of them.

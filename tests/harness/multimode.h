@@ -10,9 +10,7 @@
 
 namespace harness {
 
-inline const multimode::Deliverable* const kMultimode[] = {
-    &multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas, &multimode::kTrekr800,
-    &multimode::kVestasX};
+inline constexpr const auto& kMultimode = multimode::kAll;
 
 // The program body of one multi-mode deliverable, for harness::run.
 inline platform::ProgramBody body(const multimode::Deliverable& d) {

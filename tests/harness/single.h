@@ -11,9 +11,7 @@
 
 namespace harness {
 
-inline const single::Deliverable* const kSingle[] = {
-    &single::kHalcyonS, &single::kTrekr,   &single::kVestasWb, &single::kHalcyonSX,
-    &single::kVestas,   &single::kVestasX, &single::kTrekr800};
+inline constexpr const auto& kSingle = single::kAll;
 
 // The program body of one single-personality deliverable, for harness::run.
 inline platform::ProgramBody body(const single::Deliverable& d) {
