@@ -20,9 +20,12 @@ int ask(screen::Screen& s, const Question& q) {
       const platform::KeyWord key = screen::scr_get_key(s);
       const std::uint8_t ascii = screen::key_ascii(key);
       if (ascii == 0) {
-        if (screen::key_scan(key) == screen::KEY_F1) answer = 1;
-        else if (screen::key_scan(key) == screen::KEY_F2) answer = 2;
-        else if (q.beep_other_keys) screen::scr_beep(s);
+        if (screen::key_scan(key) == screen::KEY_F1)
+          answer = 1;
+        else if (screen::key_scan(key) == screen::KEY_F2)
+          answer = 2;
+        else if (q.beep_other_keys)
+          screen::scr_beep(s);
       } else if (ascii == 'Q') {
         platform::program_exit(platform::EXIT_SAVED);
       }

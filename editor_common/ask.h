@@ -14,7 +14,8 @@ struct Question {
   screen::Window window;
   Paint paint;
   std::span<const screen::ScreenText> lines;  // written in order
-  bool lines_at_cursor;  // each line printed at the BIOS cursor with a line end, not into video memory
+  bool lines_at_cursor;  // each line printed at the BIOS cursor with a line end, not into video
+                         // memory
   bool beep_other_keys;  // extended keys other than F1 and F2 beep
 };
 

@@ -30,22 +30,18 @@ MenuCommand menu_command(std::uint8_t ascii) {
   switch (ascii) {
     case screen::KEY_ENTER:
     case 'E':
-    case 'e':
-      return MenuCommand::Edit;
+    case 'e': return MenuCommand::Edit;
     case screen::KEY_ESC:
     case 'B':
     case 'b':
     case 'Q':
     case 'q':
     case 'X':
-    case 'x':
-      return MenuCommand::Leave;
+    case 'x': return MenuCommand::Leave;
     case '?':
     case 'H':
-    case 'h':
-      return MenuCommand::KeyHelp;
-    default:
-      return MenuCommand::Other;
+    case 'h': return MenuCommand::KeyHelp;
+    default: return MenuCommand::Other;
   }
 }
 
@@ -94,8 +90,7 @@ void save_temp(screen::Screen& s, std::string_view image, const SaveFailure& fai
 void report_close_and_print(platform::Machine& pc, personality::Report& report) {
   const personality::OutfileOutcome outcome = personality::report_close(report);
   switch (outcome.result) {
-    case personality::OutfileResult::Written:
-      break;
+    case personality::OutfileResult::Written: break;
     case personality::OutfileResult::NotCreated:
       platform::program_exit(
           platform::EXIT_SAVED,

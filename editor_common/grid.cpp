@@ -56,12 +56,17 @@ void copy_down(screen::Screen& s, GridCursor& c) {
 bool grid_character(unsigned code, bool with_r_and_t) {
   if (code == ' ' || (code >= '0' && code <= '9')) return true;
   switch (code) {
-    case 'D': case 'N': case 'Y': case 'd': case 'n': case 'y':
-      return true;
-    case 'R': case 'T': case 'r': case 't':
-      return with_r_and_t;
-    default:
-      return false;
+    case 'D':
+    case 'N':
+    case 'Y':
+    case 'd':
+    case 'n':
+    case 'y': return true;
+    case 'R':
+    case 'T':
+    case 'r':
+    case 't': return with_r_and_t;
+    default: return false;
   }
 }
 
@@ -69,10 +74,12 @@ GridAction keycode_action(platform::KeyWord key) {
   const screen::KeyCode code = screen::key_code(key);
   if (grid_character(code, true)) return GridAction::Type;
   switch (code) {
-    case screen::KEY_BACKSPACE: case screen::KEY_LEFT: return GridAction::Left;
+    case screen::KEY_BACKSPACE:
+    case screen::KEY_LEFT: return GridAction::Left;
     case screen::KEY_TAB: return GridAction::Tab;
     case screen::KEY_ENTER: return GridAction::NewRow;
-    case screen::KEY_ESC: case screen::KEY_F1: return GridAction::End;
+    case screen::KEY_ESC:
+    case screen::KEY_F1: return GridAction::End;
     case screen::KEY_F2: return GridAction::CopyDown;
     case screen::KEY_F5: return GridAction::Help;
     case screen::KEY_HOME: return GridAction::Home;
@@ -94,11 +101,15 @@ GridAction nine_bit_action(platform::KeyWord key) {
   const unsigned code = key_code9(key);
   if (grid_character(code, false)) return GridAction::Type;
   switch (code) {
-    case screen::KEY_BACKSPACE: case kExtended + screen::KEY_LEFT: return GridAction::Left;
+    case screen::KEY_BACKSPACE:
+    case kExtended + screen::KEY_LEFT: return GridAction::Left;
     case screen::KEY_TAB: return GridAction::Tab;
     case screen::KEY_ENTER: return GridAction::NewRow;
-    case screen::KEY_ESC: case kExtended + screen::KEY_F1: return GridAction::End;
-    case '?': case 'H': case 'h': return GridAction::Help;
+    case screen::KEY_ESC:
+    case kExtended + screen::KEY_F1: return GridAction::End;
+    case '?':
+    case 'H':
+    case 'h': return GridAction::Help;
     case kExtended + screen::KEY_HOME: return GridAction::Home;
     case kExtended + screen::KEY_UP: return GridAction::Up;
     case kExtended + screen::KEY_RIGHT: return GridAction::Right;
@@ -142,9 +153,10 @@ void grid_blank_fields(screen::Screen& s) {
 void help_for_column(int col, const GridHelp& help) {
   for (const GridField& f : kGridFields) {
     if (col < f.first || col > f.help_last) continue;
-    const std::function<void()>& pop_up = f.help == personality::FieldHelp::Frequency ? help.frequency
-                                          : f.help == personality::FieldHelp::Tones   ? help.tones
-                                                                                      : help.cct_ste;
+    const std::function<void()>& pop_up = f.help == personality::FieldHelp::Frequency
+                                              ? help.frequency
+                                          : f.help == personality::FieldHelp::Tones ? help.tones
+                                                                                    : help.cct_ste;
     if (pop_up) pop_up();
     return;
   }
@@ -159,7 +171,9 @@ GridHelp grid_help_boxes(screen::Screen& s, screen::WindowKind kind, int slot,
   return GridHelp{shown(frequency), shown(tones), shown(cct_ste)};
 }
 
-void grid_draw_titles(screen::Screen& s) { screen::scr_put_string(s, 5, COL_TX_FREQ, kTitles); }
+void grid_draw_titles(screen::Screen& s) {
+  screen::scr_put_string(s, 5, COL_TX_FREQ, kTitles);
+}
 
 void grid_number_rows(screen::Screen& s, int col, const char* format,
                       const std::function<int(int row)>& number_of) {
@@ -186,7 +200,8 @@ void grid_draw_bank_frame(screen::Screen& s) {
 void grid_act(screen::Screen& s, GridCursor& c, GridAction action, std::uint8_t ascii,
               const std::function<void(int col)>& help, const GridLoop& loop) {
   switch (action) {
-    case GridAction::None: case GridAction::End: break;
+    case GridAction::None:
+    case GridAction::End: break;
     case GridAction::Beep: loop.beep(s); break;
     case GridAction::Type:
       put_char(s, c.row, c.col, static_cast<char>(ascii));
@@ -201,9 +216,14 @@ void grid_act(screen::Screen& s, GridCursor& c, GridAction action, std::uint8_t 
     case GridAction::Down: ++c.row; break;
     case GridAction::Home: c = GridCursor{GRID_FIRST_ROW, COL_TX_FREQ}; break;
     case GridAction::Tab: tab(c); break;
-    case GridAction::NewRow: c.col = COL_TX_FREQ; ++c.row; break;
+    case GridAction::NewRow:
+      c.col = COL_TX_FREQ;
+      ++c.row;
+      break;
     case GridAction::CopyDown: copy_down(s, c); break;
-    case GridAction::Help: if (help) help(c.col); break;
+    case GridAction::Help:
+      if (help) help(c.col);
+      break;
   }
 }
 

@@ -65,12 +65,12 @@ void grid_draw_bank_frame(screen::Screen& s);
 
 // What a key does in the grid.
 enum class GridAction {
-  None,      // nothing
-  Beep,      // the loop's beep, nothing else
-  End,       // the loop returns at once
-  Type,      // the key's ASCII byte goes into the cell; the cursor advances
-  Left,      // previous column
-  Right,     // next column; stops at the last row
+  None,   // nothing
+  Beep,   // the loop's beep, nothing else
+  End,    // the loop returns at once
+  Type,   // the key's ASCII byte goes into the cell; the cursor advances
+  Left,   // previous column
+  Right,  // next column; stops at the last row
   Up,
   Down,
   Home,      // row 6, column 8

@@ -17,7 +17,7 @@ struct Deliverable {
   int hexdump_beeps;                      // bells after "X" has written HEX.PRG
   personality::Codec codec;               // the radio model and the program's codec choices
   bool hexdump_recounts;                  // "X" brings NumberModes up to date first
-  const char* report_model_line;         // line 2 of the printed report
+  const char* report_model_line;          // line 2 of the printed report
 };
 
 extern const Deliverable kVestasWb;

@@ -22,7 +22,9 @@ void grid_draw_frame(MmRun& run) {
   }
 }
 
-void grid_blank_fields(MmRun& run) { editor::grid_blank_fields(run.scr); }
+void grid_blank_fields(MmRun& run) {
+  editor::grid_blank_fields(run.scr);
+}
 
 void help_for_column(MmRun& run, int col) {
   editor::help_for_column(col, editor::GridHelp{

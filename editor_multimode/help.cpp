@@ -56,9 +56,17 @@ void show_help(MmRun& run, const HelpBox& box) {
 
 }  // namespace
 
-void help_keys(MmRun& run) { show_help(run, kKeyHelp); }
-void help_frequency(MmRun& run) { show_help(run, editor::kFrequencyHelpPlain); }
-void help_tones(MmRun& run) { show_help(run, kToneHelp); }
-void help_cct_ste(MmRun& run) { show_help(run, kCctSteHelp); }
+void help_keys(MmRun& run) {
+  show_help(run, kKeyHelp);
+}
+void help_frequency(MmRun& run) {
+  show_help(run, editor::kFrequencyHelpPlain);
+}
+void help_tones(MmRun& run) {
+  show_help(run, kToneHelp);
+}
+void help_cct_ste(MmRun& run) {
+  show_help(run, kCctSteHelp);
+}
 
 }  // namespace multimode

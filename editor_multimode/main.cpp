@@ -48,10 +48,8 @@ void edit_page(MmRun& run) {
         grid_blank_fields(run);
         page_decode(run, OUTPUT_GRID);
         break;
-      case MENU_QUIT:
-        platform::program_exit(platform::EXIT_NOT_SAVED);
-      default:
-        leave(run);
+      case MENU_QUIT: platform::program_exit(platform::EXIT_NOT_SAVED);
+      default: leave(run);
     }
   }
 }

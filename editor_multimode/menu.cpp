@@ -29,7 +29,9 @@ MenuResult page_step(MmRun& run, int by) {
 
 }  // namespace
 
-void show_prompt(MmRun& run, const char* text) { editor::prompt_show(run.scr, text); }
+void show_prompt(MmRun& run, const char* text) {
+  editor::prompt_show(run.scr, text);
+}
 
 MenuResult menu_select_command(MmRun& run) {
   screen::scr_put_string(run.scr, 0, 0, kCommandBar);
@@ -46,22 +48,23 @@ MenuResult menu_select_command(MmRun& run) {
       continue;
     }
     switch (ascii) {
-      case 'U': case 'u': return page_step(run, +1);
-      case 'D': case 'd': return page_step(run, -1);
-      case screen::KEY_ENTER: case 'E': case 'e':
-        show_prompt(run, kPromptEditing);
-        return MENU_EDIT;
+      case 'U':
+      case 'u': return page_step(run, +1);
+      case 'D':
+      case 'd': return page_step(run, -1);
+      case screen::KEY_ENTER:
+      case 'E':
+      case 'e': show_prompt(run, kPromptEditing); return MENU_EDIT;
       case screen::KEY_ESC: return MENU_LEAVE;
-      case '?': case 'H': case 'h':
-        with_prompt(run, kPromptHelp, [&] { help_keys(run); });
-        break;
-      case 'O': case 'o':
-        with_prompt(run, kPromptOptions, [&] { opts_edit_radio_defaults(run); });
-        break;
-      case 'S': case 's':
-        with_prompt(run, kPromptScan, [&] { scan_edit_options(run); });
-        break;
-      case 'T': case 't':
+      case '?':
+      case 'H':
+      case 'h': with_prompt(run, kPromptHelp, [&] { help_keys(run); }); break;
+      case 'O':
+      case 'o': with_prompt(run, kPromptOptions, [&] { opts_edit_radio_defaults(run); }); break;
+      case 'S':
+      case 's': with_prompt(run, kPromptScan, [&] { scan_edit_options(run); }); break;
+      case 'T':
+      case 't':
         with_prompt(run, kPromptTones, [&] {
           if (run.d.has_global_signalling) sig_edit_global_defaults(run);
           sig_edit_mode_options(run);
@@ -72,12 +75,8 @@ MenuResult menu_select_command(MmRun& run) {
           for (int i = 0; i < run.d.hexdump_beeps; ++i) screen::scr_beep(run.scr);
         }
         break;
-      case 'Q':
-        show_prompt(run, kPromptFirstLetter);
-        return MENU_QUIT;
-      default:
-        show_prompt(run, kPromptFirstLetter);
-        break;
+      case 'Q': show_prompt(run, kPromptFirstLetter); return MENU_QUIT;
+      default: show_prompt(run, kPromptFirstLetter); break;
     }
   }
 }

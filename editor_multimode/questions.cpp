@@ -24,10 +24,16 @@ constexpr Line kRadioIfLines[] = {
 // at the other extended keys.
 constexpr editor::Question kBandsplitQuestion{
     {screen::WindowKind::Plain, {10, 58, 10, 19}, screen::SLOT_POPUP},
-    editor::Paint::Prompt, kBandsplitLines, false, false};
+    editor::Paint::Prompt,
+    kBandsplitLines,
+    false,
+    false};
 constexpr editor::Question kRadioIfQuestion{
     {screen::WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},
-    editor::Paint::Prompt, kRadioIfLines, false, true};
+    editor::Paint::Prompt,
+    kRadioIfLines,
+    false,
+    true};
 
 }  // namespace
 

@@ -13,14 +13,13 @@ namespace {
 
 using screen::KeyCode;
 
-constexpr screen::Window kWindow{screen::WindowKind::Shadowed, {20, 54, 8, 18},
-                                 screen::SLOT_SCREEN};
+constexpr screen::Window kWindow{
+    screen::WindowKind::Shadowed, {20, 54, 8, 18}, screen::SLOT_SCREEN};
 
 using Label = screen::ScreenText;
 constexpr Label kLabels[] = {
-    {8, 29, " Radio Defaults "},     {10, 22, "Channels Per Mode :"},
-    {12, 22, "Squelch Type :"},      {14, 22, "Radio Downloading :"},
-    {16, 22, "Channel Alert :"},
+    {8, 29, " Radio Defaults "},     {10, 22, "Channels Per Mode :"}, {12, 22, "Squelch Type :"},
+    {14, 22, "Radio Downloading :"}, {16, 22, "Channel Alert :"},
 };
 
 // The fields in the order the cursor visits them.
@@ -58,40 +57,41 @@ void opts_edit_radio_defaults(MmRun& run) {
   for (const RadioField& f : kFields) opts_show_value(run, f);
 
   editor::form_run(s, {
-      .fields = kFieldCount,
-      .place = [](int field) {
-        const RadioField& f = kFields[field];
-        return editor::FormPlace{f.row, f.col, f.width};
-      },
-      .on_key = [&](int field, KeyCode key) {
-        switch (key) {
-          case screen::KEY_TAB:
-          case screen::KEY_PGUP:
-          case screen::KEY_PGDN:
-            run.img.radio_flags ^= kFields[field].bit;
-            opts_show_value(run, kFields[field]);
-            return editor::FormMove::Stay;
-          case screen::KEY_ENTER:
-          case screen::KEY_DOWN:
-            return editor::FormMove::Next;
-          case screen::KEY_UP:
-            return editor::FormMove::Previous;
-          case screen::KEY_ALT_HELD:
-            screen::scr_beep(s);
-            return editor::FormMove::Stay;
-          default:
-            return editor::FormMove::Stay;
-        }
-      },
-      // Each field writes its prompt when it is lit.
-      .entered = [&](int field) {
-        screen::scr_put_string(s, screen::PROMPT_ROW, 0, kFields[field].prompt);
-        screen::scr_park_cursor(s);
-      },
-      // The frame comes first, so a change of channels per mode shows (and
-      // sets the mode) as the screen closes.
-      .closing = [&] { grid_draw_frame(run); },
-  });
+                          .fields = kFieldCount,
+                          .place =
+                              [](int field) {
+                                const RadioField& f = kFields[field];
+                                return editor::FormPlace{f.row, f.col, f.width};
+                              },
+                          .on_key =
+                              [&](int field, KeyCode key) {
+                                switch (key) {
+                                  case screen::KEY_TAB:
+                                  case screen::KEY_PGUP:
+                                  case screen::KEY_PGDN:
+                                    run.img.radio_flags ^= kFields[field].bit;
+                                    opts_show_value(run, kFields[field]);
+                                    return editor::FormMove::Stay;
+                                  case screen::KEY_ENTER:
+                                  case screen::KEY_DOWN: return editor::FormMove::Next;
+                                  case screen::KEY_UP: return editor::FormMove::Previous;
+                                  case screen::KEY_ALT_HELD:
+                                    screen::scr_beep(s);
+                                    return editor::FormMove::Stay;
+                                  default: return editor::FormMove::Stay;
+                                }
+                              },
+                          // Each field writes its prompt when it is lit.
+                          .entered =
+                              [&](int field) {
+                                screen::scr_put_string(s, screen::PROMPT_ROW, 0,
+                                                       kFields[field].prompt);
+                                screen::scr_park_cursor(s);
+                              },
+                          // The frame comes first, so a change of channels per mode shows (and
+                          // sets the mode) as the screen closes.
+                          .closing = [&] { grid_draw_frame(run); },
+                      });
   screen::scr_close(s, kWindow);
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 using screen::KeyCode;
 
-constexpr screen::Window kWindow{screen::WindowKind::Shadowed, {5, 54, 5, 16},
-                                 screen::SLOT_SCREEN};
+constexpr screen::Window kWindow{screen::WindowKind::Shadowed, {5, 54, 5, 16}, screen::SLOT_SCREEN};
 
 using personality::MC1_HOME_CHANNEL;
 using personality::MC1_INITIATE_MASK;
@@ -23,9 +22,9 @@ using personality::MC2_SCAN_LIST;
 
 using Label = screen::ScreenText;
 constexpr Label kLabels[] = {
-    {5, 22, " Scan Options "},          {6, 7, "Scan Type Selection :"},
-    {9, 7, "Priority 1 Channel is :"},  {11, 7, "Home or Scan List :"},
-    {13, 7, "Home Channel :"},          {13, 29, "Off Hook Scan is :"},
+    {5, 22, " Scan Options "},         {6, 7, "Scan Type Selection :"},
+    {9, 7, "Priority 1 Channel is :"}, {11, 7, "Home or Scan List :"},
+    {13, 7, "Home Channel :"},         {13, 29, "Off Hook Scan is :"},
 };
 
 struct ScanTypeText {
@@ -79,8 +78,12 @@ const char* scan_type_text(std::uint8_t value) {
   return nullptr;
 }
 
-const char* home_or_list_text(bool home) { return home ? "Home Channel" : "Scan List   "; }
-const char* off_hook_text(bool enabled) { return enabled ? "Enabled " : "Disabled"; }
+const char* home_or_list_text(bool home) {
+  return home ? "Home Channel" : "Scan List   ";
+}
+const char* off_hook_text(bool enabled) {
+  return enabled ? "Enabled " : "Disabled";
+}
 
 // Page Up adds one, Page Down takes one (8-bit), Space keeps the value; the
 // result then wraps into 1..limit.
@@ -162,8 +165,8 @@ void scan_change_off_hook(ScanEdit& e, KeyCode) {
 
 using ChangeFn = void (*)(ScanEdit&, KeyCode);
 constexpr ChangeFn kChange[kFieldCount] = {
-    scan_change_type, scan_change_priority, scan_change_home_or_list, scan_change_home,
-    scan_change_off_hook,
+    scan_change_type, scan_change_priority, scan_change_home_or_list,
+    scan_change_home, scan_change_off_hook,
 };
 
 }  // namespace
@@ -178,26 +181,24 @@ void scan_edit_options(MmRun& run) {
   scan_show_fields(e);
   screen::scr_park_cursor(s);
   editor::form_run(s, {
-      .fields = kFieldCount,
-      .place = [](int field) { return kFields[field]; },
-      .on_key = [&](int field, KeyCode key) {
-        switch (key) {
-          case screen::KEY_TAB:
-          case screen::KEY_ENTER:
-          case screen::KEY_DOWN:
-            return editor::FormMove::Next;
-          case screen::KEY_UP:
-            return editor::FormMove::Previous;
-          case ' ':
-          case screen::KEY_PGUP:
-          case screen::KEY_PGDN:
-            kChange[field](e, key);
-            return editor::FormMove::Stay;
-          default:
-            return editor::FormMove::Stay;
-        }
-      },
-  });
+                          .fields = kFieldCount,
+                          .place = [](int field) { return kFields[field]; },
+                          .on_key =
+                              [&](int field, KeyCode key) {
+                                switch (key) {
+                                  case screen::KEY_TAB:
+                                  case screen::KEY_ENTER:
+                                  case screen::KEY_DOWN: return editor::FormMove::Next;
+                                  case screen::KEY_UP: return editor::FormMove::Previous;
+                                  case ' ':
+                                  case screen::KEY_PGUP:
+                                  case screen::KEY_PGDN:
+                                    kChange[field](e, key);
+                                    return editor::FormMove::Stay;
+                                  default: return editor::FormMove::Stay;
+                                }
+                              },
+                      });
   screen::scr_close(s, kWindow);
 }
 

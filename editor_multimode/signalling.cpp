@@ -1,11 +1,12 @@
 // Global Signalling Defaults and Mode Signalling Options, the two screens of
 // the "T" command, with the erase warning and the erasing of a mode's tones.
+#include "editor_multimode/signalling.h"
+
 #include <array>
 #include <string_view>
 
 #include "editor_common/form.h"
 #include "editor_multimode/screens.h"
-#include "editor_multimode/signalling.h"
 
 namespace multimode {
 
@@ -14,7 +15,9 @@ using personality::PersonalityImage;
 
 namespace {
 
-std::uint8_t low_byte(long v) { return static_cast<std::uint8_t>(v & 0xFF); }
+std::uint8_t low_byte(long v) {
+  return static_cast<std::uint8_t>(v & 0xFF);
+}
 
 void store_emergency(std::array<std::uint8_t, 2>& reg, unsigned code) {
   reg[0] = static_cast<std::uint8_t>(code & 0xFF);
@@ -141,39 +144,46 @@ void sig_draw_mode_options(MmRun& run) {
 
 // A type these screens never write (3) shows no text and steps as none.
 void show_type(MmRun& run, int type) {
-  if (type < static_cast<int>(kTypeTexts.size())) scr_print_at(run.scr, kTypeRow, kValueCol, kTypeTexts[type]);
+  if (type < static_cast<int>(kTypeTexts.size()))
+    scr_print_at(run.scr, kTypeRow, kValueCol, kTypeTexts[type]);
 }
 
 }  // namespace
 
-int sig_duration_first_ms(std::uint8_t v) { return (v & 0x7F) * ((v & 0x80) ? 100 : 10); }
+int sig_duration_first_ms(std::uint8_t v) {
+  return (v & 0x7F) * ((v & 0x80) ? 100 : 10);
+}
 
 void sig_edit_global_defaults(MmRun& run) {
   Screen& s = run.scr;
   scr_put_string(s, PROMPT_ROW, 0, "  Specify Options common to all Modes    ");
   scr_park_cursor(s);
   sig_draw_global_defaults(run);
-  for (const GlobalField& f : kGlobalFields) scr_print_at(run.scr, f.row, f.col, f.shown(run.img, false));
+  for (const GlobalField& f : kGlobalFields)
+    scr_print_at(run.scr, f.row, f.col, f.shown(run.img, false));
   editor::form_run(s, {
-      .fields = kGlobalCount,
-      .place = [](int field) {
-        const GlobalField& f = kGlobalFields[field];
-        return editor::FormPlace{f.row, f.col, f.width};
-      },
-      .on_key = [&](int field, KeyCode key) {
-        switch (key) {
-          case KEY_DOWN: return editor::FormMove::Next;
-          case KEY_UP: return editor::FormMove::Previous;
-          case KEY_ENTER: {
-            const GlobalField& f = kGlobalFields[field];
-            f.store(run.img, sig_read_entry(run, f.row, f.col, f.entry_length));
-            scr_print_at(run.scr, f.row, f.col, f.shown(run.img, true));
-            return editor::FormMove::Stay;
-          }
-          default: return editor::FormMove::Stay;
-        }
-      },
-  });
+                          .fields = kGlobalCount,
+                          .place =
+                              [](int field) {
+                                const GlobalField& f = kGlobalFields[field];
+                                return editor::FormPlace{f.row, f.col, f.width};
+                              },
+                          .on_key =
+                              [&](int field, KeyCode key) {
+                                switch (key) {
+                                  case KEY_DOWN: return editor::FormMove::Next;
+                                  case KEY_UP: return editor::FormMove::Previous;
+                                  case KEY_ENTER: {
+                                    const GlobalField& f = kGlobalFields[field];
+                                    f.store(run.img,
+                                            sig_read_entry(run, f.row, f.col, f.entry_length));
+                                    scr_print_at(run.scr, f.row, f.col, f.shown(run.img, true));
+                                    return editor::FormMove::Stay;
+                                  }
+                                  default: return editor::FormMove::Stay;
+                                }
+                              },
+                      });
   scr_close(s, kGlobalWindow);
 }
 
@@ -217,39 +227,44 @@ void sig_edit_mode_options(MmRun& run) {
   }
 
   // Two fields, the type and the option: Up and Down switch between them.
-  editor::form_run(s, {
-      .fields = 2,
-      .place = [](int field) {
-        return editor::FormPlace{kModeFieldRow[field], kValueCol, kModeFieldWidth[field]};
-      },
-      .on_key = [&](int field, KeyCode key) {
-        switch (key) {
-          case KEY_UP: return editor::FormMove::Previous;
-          case KEY_DOWN: return editor::FormMove::Next;
-          case KEY_TAB:
-          case KEY_PGUP:
-          case KEY_PGDN:
-            if (field == 0) {
-              if (!sig_confirm_erase(run)) break;
-              type = (type + 1) % static_cast<int>(kTypeTexts.size());
-              mode_byte &= static_cast<std::uint8_t>(~kTypeMask);
-              sig_clear_mode_tones(run);
-              mode_byte |= static_cast<std::uint8_t>(type << kTypeShift);
-              show_type(run, type);
-            } else {
-              position = (position + 1) % static_cast<int>(kOptions.size());
-              mode_byte &= static_cast<std::uint8_t>(~kOptionMask);
-              // A mode with a home channel cannot start its tone by push button.
-              int shown = (position == kPushButton && (mode_byte & kHomeChannelBit)) ? 0 : position;
-              mode_byte |= kOptions[shown].bits;
-              scr_print_at(run.scr, kOptionRow, kValueCol, kOptions[shown].text);
-            }
-            break;
-          default: break;
-        }
-        return editor::FormMove::Stay;
-      },
-  });
+  editor::form_run(
+      s,
+      {
+          .fields = 2,
+          .place =
+              [](int field) {
+                return editor::FormPlace{kModeFieldRow[field], kValueCol, kModeFieldWidth[field]};
+              },
+          .on_key =
+              [&](int field, KeyCode key) {
+                switch (key) {
+                  case KEY_UP: return editor::FormMove::Previous;
+                  case KEY_DOWN: return editor::FormMove::Next;
+                  case KEY_TAB:
+                  case KEY_PGUP:
+                  case KEY_PGDN:
+                    if (field == 0) {
+                      if (!sig_confirm_erase(run)) break;
+                      type = (type + 1) % static_cast<int>(kTypeTexts.size());
+                      mode_byte &= static_cast<std::uint8_t>(~kTypeMask);
+                      sig_clear_mode_tones(run);
+                      mode_byte |= static_cast<std::uint8_t>(type << kTypeShift);
+                      show_type(run, type);
+                    } else {
+                      position = (position + 1) % static_cast<int>(kOptions.size());
+                      mode_byte &= static_cast<std::uint8_t>(~kOptionMask);
+                      // A mode with a home channel cannot start its tone by push button.
+                      int shown =
+                          (position == kPushButton && (mode_byte & kHomeChannelBit)) ? 0 : position;
+                      mode_byte |= kOptions[shown].bits;
+                      scr_print_at(run.scr, kOptionRow, kValueCol, kOptions[shown].text);
+                    }
+                    break;
+                  default: break;
+                }
+                return editor::FormMove::Stay;
+              },
+      });
   scr_close(s, kModeWindow);
 
   switch ((mode_byte & kTypeMask) >> kTypeShift) {

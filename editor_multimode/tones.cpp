@@ -24,11 +24,15 @@ bool is_c_space(char ch) {
   return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
 
-bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+bool is_digit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
 
 }  // namespace
 
-int sig_channels_per_mode(const MmRun& run) { return run.img.channels_per_mode(); }
+int sig_channels_per_mode(const MmRun& run) {
+  return run.img.channels_per_mode();
+}
 
 ToneSlot sig_tone_slot(const MmRun& run, int channel) {
   int groups_per_mode = sig_channels_per_mode(run) / 8;
@@ -88,7 +92,10 @@ unsigned sig_entry_tone_code(std::string_view text) {
   std::size_t n = 0;
   bool full = false;
   auto put = [&](char ch) {
-    if (n < number.size()) number[n++] = ch; else full = true;
+    if (n < number.size())
+      number[n++] = ch;
+    else
+      full = true;
   };
   std::size_t digits = 0;
   for (; i < text.size() && is_digit(text[i]); ++i, ++digits) put(text[i]);
@@ -140,16 +147,12 @@ void dataid_write_field(std::uint8_t* m, DataIdField field, long t) {
       m[0] = byte(t >> 3);
       m[1] = byte((m[1] & 0x1F) + (t & 7) * 32);
       break;
-    case DataIdField::Tag:
-      m[1] = byte((m[1] & 0xE7) + (t & 3) * 8);
-      break;
+    case DataIdField::Tag: m[1] = byte((m[1] & 0xE7) + (t & 3) * 8); break;
     case DataIdField::Status:
       m[1] = byte((m[1] & 0xF8) + ((t >> 1) & 7));
       m[2] = byte((m[2] & 0x7F) + (t & 1) * 128);
       break;
-    case DataIdField::Message:
-      m[2] = byte((m[2] & 0x80) + (t & 15) * 8);
-      break;
+    case DataIdField::Message: m[2] = byte((m[2] & 0x80) + (t & 15) * 8); break;
   }
 }
 
@@ -165,8 +168,8 @@ constexpr int kToneEntryLength = 7;
 
 std::string tone_text(const MmRun& run, int channel, int tone) {
   int at = sig_tone_index(run, channel, tone);
-  return strprintf("%6.1f", static_cast<double>(sig_tone_hz(run.img.tone_data[at],
-                                                            run.img.tone_data[at + 1])));
+  return strprintf(
+      "%6.1f", static_cast<double>(sig_tone_hz(run.img.tone_data[at], run.img.tone_data[at + 1])));
 }
 
 constexpr Window kToneWindow{WindowKind::Shadowed, {20, 71, 8, 12}, SLOT_SCREEN};
@@ -197,39 +200,44 @@ void sig_edit_tone9099(MmRun& run) {
   scr_park_cursor(s);
   // Two fields, tone 1 and tone 2: Tab, Left and Right switch between them.
   editor::form_run(s, {
-      .fields = 2,
-      .place = [](int field) { return editor::FormPlace{kToneRow, kToneCol[field], kToneWidth}; },
-      .on_key = [&](int field, KeyCode key) {
-        switch (key) {
-          case KEY_UP:
-          case KEY_PGUP:
-            channel = channel == last ? 1 : channel + 1;
-            show_tone_channel(run, channel);
-            break;
-          case KEY_DOWN:
-          case KEY_PGDN:
-            channel = channel == 1 ? last : channel - 1;
-            show_tone_channel(run, channel);
-            break;
-          case KEY_TAB:
-          case KEY_LEFT:
-          case KEY_RIGHT:
-            return editor::FormMove::Next;
-          case KEY_ENTER: {
-            std::string entry = sig_read_entry(run, kToneRow, kToneCol[field], kToneEntryLength);
-            unsigned code = sig_entry_tone_code(entry);
-            int at = sig_tone_index(run, channel, field + 1);
-            run.img.tone_data[at] = static_cast<std::uint8_t>(code & 0xFF);
-            run.img.tone_data[at + 1] = static_cast<std::uint8_t>(code >> 8);
-            scr_print_at(run.scr, kToneRow, kToneCol[field], tone_text(run, channel, field + 1));
-            break;
-          }
-          default:
-            break;
-        }
-        return editor::FormMove::Stay;
-      },
-  });
+                          .fields = 2,
+                          .place =
+                              [](int field) {
+                                return editor::FormPlace{kToneRow, kToneCol[field], kToneWidth};
+                              },
+                          .on_key =
+                              [&](int field, KeyCode key) {
+                                switch (key) {
+                                  case KEY_UP:
+                                  case KEY_PGUP:
+                                    channel = channel == last ? 1 : channel + 1;
+                                    show_tone_channel(run, channel);
+                                    break;
+                                  case KEY_DOWN:
+                                  case KEY_PGDN:
+                                    channel = channel == 1 ? last : channel - 1;
+                                    show_tone_channel(run, channel);
+                                    break;
+                                  case KEY_TAB:
+                                  case KEY_LEFT:
+                                  case KEY_RIGHT: return editor::FormMove::Next;
+                                  case KEY_ENTER: {
+                                    std::string entry = sig_read_entry(
+                                        run, kToneRow, kToneCol[field], kToneEntryLength);
+                                    unsigned code = sig_entry_tone_code(entry);
+                                    int at = sig_tone_index(run, channel, field + 1);
+                                    run.img.tone_data[at] = static_cast<std::uint8_t>(code & 0xFF);
+                                    run.img.tone_data[at + 1] =
+                                        static_cast<std::uint8_t>(code >> 8);
+                                    scr_print_at(run.scr, kToneRow, kToneCol[field],
+                                                 tone_text(run, channel, field + 1));
+                                    break;
+                                  }
+                                  default: break;
+                                }
+                                return editor::FormMove::Stay;
+                              },
+                      });
   scr_close(s, kToneWindow);
 }
 
@@ -256,7 +264,7 @@ struct DataIdFieldRow {
   const char* format;
   int message;  // block offset of the message, or -1 for a byte field
   DataIdField field;
-  int byte;     // block offset of a byte field
+  int byte;  // block offset of a byte field
 };
 
 constexpr DataIdFieldRow kDataIdFields[] = {
@@ -296,7 +304,8 @@ struct DataIdScreen {
   }
 
   void write_map() {
-    for (int k = 0; k < 4; ++k) block[kPttChannelMap + k] = static_cast<std::uint8_t>(map >> (8 * k));
+    for (int k = 0; k < 4; ++k)
+      block[kPttChannelMap + k] = static_cast<std::uint8_t>(map >> (8 * k));
   }
 
   // Fields 0-9 take an entry; field 10, the Enabled cell, takes none.
@@ -341,45 +350,42 @@ void sig_edit_dataid(MmRun& run) {
   Screen& s = run.scr;
   DataIdScreen d{run, &run.img.tone_data[kGroupSize * sig_tone_slot(run, 1).group]};
   sig_draw_dataid(run);
-  for (int k = 0; k < 4; ++k) d.map |= static_cast<std::uint32_t>(d.block[kPttChannelMap + k]) << (8 * k);
+  for (int k = 0; k < 4; ++k)
+    d.map |= static_cast<std::uint32_t>(d.block[kPttChannelMap + k]) << (8 * k);
   const int last = sig_channels_per_mode(run);
   for (int i = 0; i < kEntryFields; ++i) d.show_field(i);
   d.show_channel();
   scr_park_cursor(s);
   editor::form_run(s, {
-      .fields = kFieldCount,
-      .place = dataid_place,
-      .on_key = [&](int field, KeyCode key) {
-        switch (key) {
-          case KEY_RIGHT:
-          case KEY_DOWN:
-            return editor::FormMove::Next;
-          case KEY_LEFT:
-          case KEY_UP:
-            return editor::FormMove::Previous;
-          case KEY_PGUP:
-            d.channel = d.channel == last ? 1 : d.channel + 1;
-            d.show_channel();
-            break;
-          case KEY_PGDN:
-            d.channel = d.channel == 1 ? last : d.channel - 1;
-            d.show_channel();
-            break;
-          case KEY_TAB:
-            d.map ^= std::uint32_t{1} << (d.channel - 1);
-            scr_print_at(run.scr, kChannelRow, kEnabledCol,
-                         (d.map >> (d.channel - 1)) & 1 ? "Yes" : " No");
-            d.write_map();
-            break;
-          case KEY_ENTER:
-            d.enter(field);
-            break;
-          default:
-            break;
-        }
-        return editor::FormMove::Stay;
-      },
-  });
+                          .fields = kFieldCount,
+                          .place = dataid_place,
+                          .on_key =
+                              [&](int field, KeyCode key) {
+                                switch (key) {
+                                  case KEY_RIGHT:
+                                  case KEY_DOWN: return editor::FormMove::Next;
+                                  case KEY_LEFT:
+                                  case KEY_UP: return editor::FormMove::Previous;
+                                  case KEY_PGUP:
+                                    d.channel = d.channel == last ? 1 : d.channel + 1;
+                                    d.show_channel();
+                                    break;
+                                  case KEY_PGDN:
+                                    d.channel = d.channel == 1 ? last : d.channel - 1;
+                                    d.show_channel();
+                                    break;
+                                  case KEY_TAB:
+                                    d.map ^= std::uint32_t{1} << (d.channel - 1);
+                                    scr_print_at(run.scr, kChannelRow, kEnabledCol,
+                                                 (d.map >> (d.channel - 1)) & 1 ? "Yes" : " No");
+                                    d.write_map();
+                                    break;
+                                  case KEY_ENTER: d.enter(field); break;
+                                  default: break;
+                                }
+                                return editor::FormMove::Stay;
+                              },
+                      });
   scr_close(s, kDataIdWindow);
 }
 

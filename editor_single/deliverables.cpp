@@ -23,10 +23,14 @@ constexpr ScreenText kCctHalcyonSXLines[] = {
     {13, 10, "CCT time      min. "},
 };
 constexpr editor::CctPopup kCctHalcyonS{
-    {screen::WindowKind::Shadowed, {8, 60, 8, 16}, screen::SLOT_POPUP}, editor::kCctTimeLines,
-    false, editor::cct_bell};
+    {screen::WindowKind::Shadowed, {8, 60, 8, 16}, screen::SLOT_POPUP},
+    editor::kCctTimeLines,
+    false,
+    editor::cct_bell};
 constexpr editor::CctPopup kCctHalcyonSX{
-    {screen::WindowKind::Framed, {8, 60, 7, 15}, screen::SLOT_CCT}, kCctHalcyonSXLines, true,
+    {screen::WindowKind::Framed, {8, 60, 7, 15}, screen::SLOT_CCT},
+    kCctHalcyonSXLines,
+    true,
     nullptr};
 
 constexpr const personality::ReportColumns* kRowTitles = &personality::kRowLayoutColumns;
@@ -131,13 +135,10 @@ const Codec kTrekr800Codec{.model = m::trekr800(),
 
 // One channel record per image row: the shared page decode and commit.
 const ImageCodec kTrekrImage{kTrekrCodec, personality::page_decode, personality::page_commit};
-const ImageCodec kVestasWbImage{kVestasWbCodec, personality::page_decode,
-                                personality::page_commit};
+const ImageCodec kVestasWbImage{kVestasWbCodec, personality::page_decode, personality::page_commit};
 const ImageCodec kVestasImage{kVestasCodec, personality::page_decode, personality::page_commit};
-const ImageCodec kVestasXImage{kVestasXCodec, personality::page_decode,
-                               personality::page_commit};
-const ImageCodec kTrekr800Image{kTrekr800Codec, personality::page_decode,
-                                personality::page_commit};
+const ImageCodec kVestasXImage{kVestasXCodec, personality::page_decode, personality::page_commit};
+const ImageCodec kTrekr800Image{kTrekr800Codec, personality::page_decode, personality::page_commit};
 
 // The two Halcyon editors: the bank layout, CCT on or off.
 const Codec kHalcyonSCodec{.model = m::halcyon_s(),

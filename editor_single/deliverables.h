@@ -45,7 +45,8 @@ struct Deliverable {
   const char* usage_extra;  // a fifth banner line, or nullptr
   GridFrame frame;
   const editor::GridLoop& loop;
-  const editor::CctPopup* cct;     // the Halcyon editors' CCT time: bar, C/T keys, merged before saving
+  const editor::CctPopup*
+      cct;                   // the Halcyon editors' CCT time: bar, C/T keys, merged before saving
   bool parks_before_saving;  // the cursor is parked before TEMP.PRG is written
   bool says_failed_outfile;  // "FAILED TO OPEN OUTFILE" at (13, 24) when TEMP.PRG cannot be written
   bool keeps_if_choice;      // the 257th character holds the IF/bandsplit answer

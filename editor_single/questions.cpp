@@ -10,10 +10,8 @@ using screen::WindowKind;
 // 1: 150.0-162.4 MHz, receive channel from the frequency + 10.7 MHz;
 // 2: 162.4-174.0 MHz, receive frequency - 10.7 MHz.
 constexpr Line kIfBandsplitLines[] = {
-    {12, 28, "Select IF / Radio Bandsplit"},
-    {14, 22, "F1 for a 150.0 - 162.4 Bandsplit"},
-    {15, 22, "Standard High Side Injection"},
-    {17, 22, "F2 for a 162.4 - 174.0 Bandsplit"},
+    {12, 28, "Select IF / Radio Bandsplit"},      {14, 22, "F1 for a 150.0 - 162.4 Bandsplit"},
+    {15, 22, "Standard High Side Injection"},     {17, 22, "F2 for a 162.4 - 174.0 Bandsplit"},
     {18, 22, "Combo digits 4 & 6 = K & N ONLY!"},
 };
 constexpr Line kRadioIfLines[] = {

@@ -75,15 +75,12 @@ void edit(LgRun& run) {
     const MenuResult r = menu_select_command(run, run.current_mode);
     run.highest_mode = img_highest_mode(run.img);
     switch (r) {
-      case MENU_EDIT:
-        edit(run);
-        break;
+      case MENU_EDIT: edit(run); break;
       case MENU_PAGE_CHANGED:
         editor::grid_blank_fields(run.scr);
         page_decode(run.data, run.img, run.current_mode, personality::OUTPUT_GRID);
         break;
-      case MENU_LEAVE:
-        leave(run);
+      case MENU_LEAVE: leave(run);
     }
   }
 }

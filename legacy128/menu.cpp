@@ -56,13 +56,9 @@ MenuResult menu_select_command(LgRun& run, int& mode) {
     }
     switch (ascii) {
       case 'C':
-      case 'c':
-        opts_edit_cct_time(run);
-        break;
+      case 'c': opts_edit_cct_time(run); break;
       case 'S':
-      case 's':
-        scan_select_option(run);
-        break;
+      case 's': scan_select_option(run); break;
       case 'M':
       case 'm':
         img_set_highest_mode(run.img, opts_ask_highest_mode(run));

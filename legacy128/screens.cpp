@@ -80,12 +80,9 @@ std::string scan_status_text(const ModeSettings128& settings, int mode) {
     case PRIORITY_FIXED_CHANNEL:
       return screen::strprintf("Priority is Fixed on channel %d         ",
                                settings.priority_channel[mode] + 1);
-    case PRIORITY_DISPLAYED_CHANNEL:
-      return "Priority is set to the Displayed Channel";
-    case PRIORITY_USER_PROGRAMMABLE:
-      return "Priority is User Programmable           ";
-    default:
-      return "";
+    case PRIORITY_DISPLAYED_CHANNEL: return "Priority is set to the Displayed Channel";
+    case PRIORITY_USER_PROGRAMMABLE: return "Priority is User Programmable           ";
+    default: return "";
   }
 }
 
@@ -119,10 +116,8 @@ void scan_select_option(LgRun& run) {
           set.scan_type[m] = PRIORITY_DISPLAYED_CHANNEL;
           set.priority_channel[m] = 0;
           return;
-        case kKeyF4:
-          return;
-        default:
-          scr_speaker_beep(s);
+        case kKeyF4: return;
+        default: scr_speaker_beep(s);
       }
     }
   });

@@ -35,32 +35,21 @@ GridAction legacy_action(KeyWord key) {
     case 'Y':
     case 'd':
     case 'n':
-    case 'y':
-      return GridAction::Type;
-    case screen::KEY_ENTER:
-      return GridAction::NewRow;
+    case 'y': return GridAction::Type;
+    case screen::KEY_ENTER: return GridAction::NewRow;
     case screen::KEY_BACKSPACE:
-    case kExtended + screen::KEY_LEFT:
-      return GridAction::Left;
-    case kExtended + screen::KEY_RIGHT:
-      return GridAction::Right;
-    case kExtended + screen::KEY_UP:
-      return GridAction::Up;
-    case kExtended + screen::KEY_DOWN:
-      return GridAction::Down;
-    case kExtended + screen::KEY_HOME:
-      return GridAction::Home;
+    case kExtended + screen::KEY_LEFT: return GridAction::Left;
+    case kExtended + screen::KEY_RIGHT: return GridAction::Right;
+    case kExtended + screen::KEY_UP: return GridAction::Up;
+    case kExtended + screen::KEY_DOWN: return GridAction::Down;
+    case kExtended + screen::KEY_HOME: return GridAction::Home;
     case '?':
     case 'H':
-    case 'h':
-      return GridAction::Help;
-    case kExtended + screen::KEY_F2:
-      return GridAction::CopyDown;
+    case 'h': return GridAction::Help;
+    case kExtended + screen::KEY_F2: return GridAction::CopyDown;
     case screen::KEY_ESC:
-    case kExtended + screen::KEY_F1:
-      return GridAction::End;
-    default:
-      return GridAction::Beep;
+    case kExtended + screen::KEY_F1: return GridAction::End;
+    default: return GridAction::Beep;
   }
 }
 

@@ -28,7 +28,6 @@ namespace personality {
 [[nodiscard]] FreqValue band_low_edge(const BandForm& form, BandClass cls);
 
 // The RangeCode of a non-empty f under the answers held in ctx.
-[[nodiscard]] RangeCode freq_range_code(const DataContext& ctx, const RangeForm& form,
-                                        FreqValue f);
+[[nodiscard]] RangeCode freq_range_code(const DataContext& ctx, const RangeForm& form, FreqValue f);
 
 }  // namespace personality

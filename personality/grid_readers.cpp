@@ -36,7 +36,8 @@ StepFlags step_flags_of(FreqValue f) {
 int read_freq(DataContext& ctx, const Codec& c, const FieldCells& cells, FreqValue& freq,
               StepFlags& flags, int row) {
   FreqValue f = 0;
-  for (int i = 0; i < cells.count; ++i) f += grid_read_cell(ctx, row, cells.col[i]) * kFreqWeights[i];
+  for (int i = 0; i < cells.count; ++i)
+    f += grid_read_cell(ctx, row, cells.col[i]) * kFreqWeights[i];
   freq = f;
   if (f == 0) return 0;
   bool fits;
@@ -111,9 +112,12 @@ std::uint16_t grid_char_value(std::uint8_t ch) {
   if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
   if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
   switch (ch) {
-    case 'R': case 'r': return 1;
-    case 'T': case 't': return 2;
-    case 'Y': case 'y': return 3;
+    case 'R':
+    case 'r': return 1;
+    case 'T':
+    case 't': return 2;
+    case 'Y':
+    case 'y': return 3;
     default: return 0;  // "N", blanks and everything else
   }
 }

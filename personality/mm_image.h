@@ -42,24 +42,24 @@ constexpr std::uint8_t MC2_SCAN_LIST = 0x02;
 struct PersonalityImage {
   // NibblePages: nibble k of record r of page p is element 256p + 16r + k.
   std::array<std::uint8_t, kImageSize> nibbles{};
-  std::array<std::uint8_t, 512> tone_data{};       // 400H-5FFH
-  std::array<std::uint8_t, 8> channel_counts{};    // 600H-607H, per page in memory
-  std::array<std::uint8_t, 8> scan_selection{};    // 608H-60FH
-  std::array<std::uint8_t, 8> priority1_channel{}; // 610H-617H
-  std::array<std::uint8_t, 8> mode_control1{};     // 618H-61FH
-  std::uint8_t radio_flags = 0;                    // 620H
-  std::uint8_t number_modes = 0;                   // 621H
-  std::uint8_t duration_first = 0;                 // 622H
-  std::uint8_t tone_interval = 0;                  // 623H
-  std::uint8_t duration_second = 0;                // 624H
-  std::array<std::uint8_t, 2> emergency_first{};   // 625H divider, 626H range
-  std::array<std::uint8_t, 2> emergency_second{};  // 627H divider, 628H range
-  std::uint8_t data_id_delay = 0;                  // 629H
-  std::array<std::uint8_t, 6> reserved62a{};       // 62AH-62FH
-  std::array<std::uint8_t, 8> home_channel{};      // 630H-637H
-  std::array<std::uint8_t, 8> mode_control2{};     // 638H-63FH
-  std::array<std::uint8_t, 192> reserved640{};     // 640H-6FFH
-  std::array<std::uint8_t, 256> reserved700{};     // 700H-7FFH
+  std::array<std::uint8_t, 512> tone_data{};        // 400H-5FFH
+  std::array<std::uint8_t, 8> channel_counts{};     // 600H-607H, per page in memory
+  std::array<std::uint8_t, 8> scan_selection{};     // 608H-60FH
+  std::array<std::uint8_t, 8> priority1_channel{};  // 610H-617H
+  std::array<std::uint8_t, 8> mode_control1{};      // 618H-61FH
+  std::uint8_t radio_flags = 0;                     // 620H
+  std::uint8_t number_modes = 0;                    // 621H
+  std::uint8_t duration_first = 0;                  // 622H
+  std::uint8_t tone_interval = 0;                   // 623H
+  std::uint8_t duration_second = 0;                 // 624H
+  std::array<std::uint8_t, 2> emergency_first{};    // 625H divider, 626H range
+  std::array<std::uint8_t, 2> emergency_second{};   // 627H divider, 628H range
+  std::uint8_t data_id_delay = 0;                   // 629H
+  std::array<std::uint8_t, 6> reserved62a{};        // 62AH-62FH
+  std::array<std::uint8_t, 8> home_channel{};       // 630H-637H
+  std::array<std::uint8_t, 8> mode_control2{};      // 638H-63FH
+  std::array<std::uint8_t, 192> reserved640{};      // 640H-6FFH
+  std::array<std::uint8_t, 256> reserved700{};      // 700H-7FFH
 
   // A 32-channel file stores per-mode sums at 600H-603H (and 604H-607H are
   // outside every mode).  The reader splits each sum into the per-page
@@ -69,7 +69,7 @@ struct PersonalityImage {
   // and 604H-607H are written as read, so an untouched open-and-save keeps
   // 600H-607H.
   std::array<std::uint8_t, 8> counts_as_read{};
-  bool counts_read_as_32 = false;     // the file was read with 32 channels per mode
+  bool counts_read_as_32 = false;        // the file was read with 32 channels per mode
   std::array<bool, 8> page_committed{};  // set once a commit of the page succeeded
 
   bool has_32_channels() const { return radio_flags & RADIO_32_CHANNELS; }
@@ -98,7 +98,9 @@ void img_count_pages(PersonalityImage& img, const RecordForm& form);
 
 // Records that page p has been committed: from now on its count is the one
 // its commit counted.
-inline void img_mark_committed(PersonalityImage& img, int page) { img.page_committed[page] = true; }
+inline void img_mark_committed(PersonalityImage& img, int page) {
+  img.page_committed[page] = true;
+}
 
 // Fills a zero image with the defaults of a new personality, every record
 // set to the deliverable's pattern.  For each page 0-7 it calls
@@ -113,6 +115,8 @@ void number_modes_recount(PersonalityImage& img, bool zero_first);
 
 // Record index of screen channel c (1-16): line 16 is record 15, line c is
 // record 15 - c otherwise.
-constexpr int record_of_channel(int channel) { return channel == 16 ? 15 : 15 - channel; }
+constexpr int record_of_channel(int channel) {
+  return channel == 16 ? 15 : 15 - channel;
+}
 
 }  // namespace personality

@@ -53,7 +53,8 @@ int refuse(DataContext& ctx, int row, int col) {
 int check_class(DataContext& ctx, const Codec& c, FreqValue f, BandClass b, BandClass row_class,
                 int row, int col) {
   if (b == BAND_EMPTY) b = row_class;
-  if (b == BAND_INVALID || (f != 0 && !freq_in_model_band(c.bands, f))) return refuse(ctx, row, col);
+  if (b == BAND_INVALID || (f != 0 && !freq_in_model_band(c.bands, f)))
+    return refuse(ctx, row, col);
   if (b != row_class) {
     msg_out_of_band(ctx, row, col);
     return 1;
@@ -108,8 +109,8 @@ const StepEntry* commit_row_step(const BandRow& band, StepFlags tx, StepFlags rx
   return nullptr;
 }
 
-int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& k, int row,
-                      const CommitRow& r, ChannelRecord& rec) {
+int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& k, int row, const CommitRow& r,
+                      ChannelRecord& rec) {
   const Model& m = c.model;
   const BandRow* band = m.band(r.cls);
   if (!band) return refuse(ctx, row, COL_TX_FREQ);
@@ -185,12 +186,11 @@ int commit_rows(DataContext& ctx, const Codec& c, const CommitSink& sink) {
 
 int page_commit(DataContext& ctx, const Codec& c, PersonalityImage& img, int page) {
   img.channel_counts[page] = 0;
-  return commit_rows(
-      ctx, c,
-      {[&img, page](int channel, const ChannelRecord& rec) {
-         chan_store_record(img, page, channel, rec);
-       },
-       [&img, page] { ++img.channel_counts[page]; }});
+  return commit_rows(ctx, c,
+                     {[&img, page](int channel, const ChannelRecord& rec) {
+                        chan_store_record(img, page, channel, rec);
+                      },
+                      [&img, page] { ++img.channel_counts[page]; }});
 }
 
 }  // namespace personality

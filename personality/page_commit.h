@@ -78,9 +78,9 @@ struct CommitSink {
 [[nodiscard]] int commit_rows(DataContext& ctx, const Codec& c, const CommitSink& sink);
 
 // The multi-mode commit: reads every row of the grid and rewrites the 16
-// records of `page`, and its channel count.  0 when every row was stored; 1 after a validation message,
-// with the grid cursor on the failing field (the rows before it are stored,
-// it and the rows after it are empty).  A question may end the program.
+// records of `page`, and its channel count.  0 when every row was stored; 1 after a validation
+// message, with the grid cursor on the failing field (the rows before it are stored, it and the
+// rows after it are empty).  A question may end the program.
 [[nodiscard]] int page_commit(DataContext& ctx, const Codec& c, PersonalityImage& img, int page);
 
 }  // namespace personality

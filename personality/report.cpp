@@ -10,7 +10,8 @@ namespace personality {
 
 namespace {
 
-constexpr const char* kNotice = "Check every channel against the licence before programming a radio";
+constexpr const char* kNotice =
+    "Check every channel against the licence before programming a radio";
 
 // The report is a text file: every line end becomes CR LF.
 void put_text(Report& report, std::string_view text) {

@@ -30,9 +30,9 @@ enum class ChannelLabel { Number, Bank };
 
 // What differs in the report from one deliverable to the next.
 struct ReportStyle {
-  const char* model_line;       // header line 2, leading blanks included
-  const ReportColumns* title;   // written once after the header; nullptr in
-                                // the multi-mode editors, which title each page
+  const char* model_line;      // header line 2, leading blanks included
+  const ReportColumns* title;  // written once after the header; nullptr in
+                               // the multi-mode editors, which title each page
   ChannelLabel label;
   int notice_indent = 13;  // blanks before the maker's notice on header line 3
 };
@@ -50,8 +50,7 @@ std::string report_title_line(const ReportColumns& columns);
 
 // Starts the report: header lines 1-5 with the path and the ctime text of
 // `when` (local time), then the style's column-title line, if any.
-void report_open(Report& report, const ReportStyle& style, std::string_view path,
-                 std::time_t when);
+void report_open(Report& report, const ReportStyle& style, std::string_view path, std::time_t when);
 // A multi-mode page block's head: an empty line, "MODE NUMBER number" and
 // the column titles.  The caller gives the number to print.
 void report_mode_header(Report& report, int number);

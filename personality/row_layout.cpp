@@ -10,10 +10,9 @@ void page_decode(DataContext& ctx, const Codec& c, const HexImage& img, int outp
 }
 
 int page_commit(DataContext& ctx, const Codec& c, HexImage& img) {
-  return commit_rows(ctx, c, {[&img](int channel, const ChannelRecord& rec) {
-                               img_put_record(img, channel, rec);
-                             },
-                             {}});
+  return commit_rows(
+      ctx, c,
+      {[&img](int channel, const ChannelRecord& rec) { img_put_record(img, channel, rec); }, {}});
 }
 
 }  // namespace personality

@@ -19,7 +19,9 @@ struct ProgramExit {
   std::string message;
 };
 
-[[noreturn]] inline void program_exit(int status) { throw ProgramExit{status, {}}; }
+[[noreturn]] inline void program_exit(int status) {
+  throw ProgramExit{status, {}};
+}
 [[noreturn]] inline void program_exit(int status, std::string message) {
   throw ProgramExit{status, std::move(message)};
 }

@@ -71,9 +71,7 @@ void Machine::console_putc(char ch) {
     cursor_row_ = kRows - 1;
   };
   switch (ch) {
-    case '\r':
-      cursor_col_ = 0;
-      return;
+    case '\r': cursor_col_ = 0; return;
     case '\n':
       ++cursor_row_;
       scroll_if_needed();
@@ -81,11 +79,8 @@ void Machine::console_putc(char ch) {
     case '\b':
       if (cursor_col_ > 0) --cursor_col_;
       return;
-    case '\a':
-      bell();
-      return;
-    default:
-      break;
+    case '\a': bell(); return;
+    default: break;
   }
   if (cursor_row_ < kRows && cursor_col_ < kCols) {
     Cell old = cell(cursor_row_, cursor_col_);

@@ -25,8 +25,12 @@ using Cell = std::uint16_t;
 constexpr Cell make_cell(std::uint8_t ch, std::uint8_t attr) {
   return static_cast<Cell>(ch | (attr << 8));
 }
-constexpr std::uint8_t cell_char(Cell c) { return static_cast<std::uint8_t>(c & 0xFF); }
-constexpr std::uint8_t cell_attr(Cell c) { return static_cast<std::uint8_t>(c >> 8); }
+constexpr std::uint8_t cell_char(Cell c) {
+  return static_cast<std::uint8_t>(c & 0xFF);
+}
+constexpr std::uint8_t cell_attr(Cell c) {
+  return static_cast<std::uint8_t>(c >> 8);
+}
 
 class Machine {
  public:
@@ -47,14 +51,14 @@ class Machine {
   void set_cursor(int row, int col);  // row 25 is the parked, hidden position
   int cursor_row() const { return cursor_row_; }
   int cursor_col() const { return cursor_col_; }
-  Cell read_at_cursor() const;        // character and attribute at the cursor
+  Cell read_at_cursor() const;  // character and attribute at the cursor
   void set_cursor_shape(std::uint8_t start, std::uint8_t end);
   std::uint16_t cursor_shape() const { return cursor_shape_; }
-  virtual int video_mode() = 0;       // 2, 3 or 7
+  virtual int video_mode() = 0;  // 2, 3 or 7
 
   // --- BIOS keyboard ---
   virtual bool key_waiting() = 0;
-  virtual KeyWord read_key() = 0;     // waits for a key
+  virtual KeyWord read_key() = 0;  // waits for a key
   virtual std::uint8_t shift_flags() = 0;
   // The toolkit's key read, polling as the BIOS is asked: the key word when
   // a key is waiting, else 0001H when Alt is held, else ask again.  A back
@@ -62,11 +66,11 @@ class Machine {
   virtual KeyWord key_or_alt();
 
   // --- sound ---
-  virtual void bell() = 0;            // DOS output of 07h
-  virtual void speaker_beep() = 0;    // the two-tone speaker beep
+  virtual void bell() = 0;          // DOS output of 07h
+  virtual void speaker_beep() = 0;  // the two-tone speaker beep
 
   // --- console at the cursor (characters only; attributes are kept) ---
-  void console_putc(char ch);          // BIOS teletype: CR, LF, BS, BEL, wrap, scroll
+  void console_putc(char ch);  // BIOS teletype: CR, LF, BS, BEL, wrap, scroll
   void console_puts(const std::string& text);
   // Echoing single-character read: an extended key gives 0 now and its scan
   // code on the next call.

@@ -8,8 +8,8 @@ namespace platform {
 
 bool ScriptedMachine::key_waiting() {
   if (keys_.empty()) {
-    throw ScriptExhausted("the program asked for a key after the script ended (" +
-                          screen_line(24) + ")");
+    throw ScriptExhausted("the program asked for a key after the script ended (" + screen_line(24) +
+                          ")");
   }
   if (keys_.front() == kAltHeldEntry) {
     keys_.pop_front();
@@ -45,7 +45,9 @@ std::string ScriptedMachine::text_at(int row, int col, int width) const {
   return s;
 }
 
-std::string ScriptedMachine::screen_line(int row) const { return text_at(row, 0, kCols); }
+std::string ScriptedMachine::screen_line(int row) const {
+  return text_at(row, 0, kCols);
+}
 
 std::vector<std::string> ScriptedMachine::screen_lines() const {
   std::vector<std::string> lines;
@@ -55,12 +57,12 @@ std::vector<std::string> ScriptedMachine::screen_lines() const {
 
 unsigned key_by_name(const std::string& name) {
   static const std::map<std::string, unsigned> named = {
-      {"Esc", 0x011B},   {"Enter", 0x1C0D}, {"Tab", 0x0F09},  {"BS", 0x0E08},
-      {"Space", 0x3920}, {"F1", 0x3B00},    {"F2", 0x3C00},   {"F3", 0x3D00},
-      {"F4", 0x3E00},    {"F5", 0x3F00},    {"F6", 0x4000},   {"F7", 0x4100},
-      {"F8", 0x4200},    {"F9", 0x4300},    {"F10", 0x4400},  {"ShiftF1", 0x5400},
-      {"Home", 0x4700},  {"Up", 0x4800},    {"PgUp", 0x4900}, {"Left", 0x4B00},
-      {"Right", 0x4D00}, {"End", 0x4F00},   {"Down", 0x5000}, {"PgDn", 0x5100},
+      {"Esc", 0x011B},   {"Enter", 0x1C0D}, {"Tab", 0x0F09},        {"BS", 0x0E08},
+      {"Space", 0x3920}, {"F1", 0x3B00},    {"F2", 0x3C00},         {"F3", 0x3D00},
+      {"F4", 0x3E00},    {"F5", 0x3F00},    {"F6", 0x4000},         {"F7", 0x4100},
+      {"F8", 0x4200},    {"F9", 0x4300},    {"F10", 0x4400},        {"ShiftF1", 0x5400},
+      {"Home", 0x4700},  {"Up", 0x4800},    {"PgUp", 0x4900},       {"Left", 0x4B00},
+      {"Right", 0x4D00}, {"End", 0x4F00},   {"Down", 0x5000},       {"PgDn", 0x5100},
       {"Ins", 0x5200},   {"Del", 0x5300},   {"Alt", kAltHeldEntry},
   };
   auto it = named.find(name);

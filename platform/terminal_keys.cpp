@@ -76,15 +76,11 @@ std::optional<KeyWord> bios_word_for_curses_key(int key) {
 std::optional<KeyWord> bios_word_for_char(int ch) {
   switch (ch) {
     case '\r':
-    case '\n':
-      return 0x1C0D;
+    case '\n': return 0x1C0D;
     case 0x08:
-    case 0x7F:
-      return 0x0E08;
-    case kEsc:
-      return 0x011B;
-    default:
-      break;
+    case 0x7F: return 0x0E08;
+    case kEsc: return 0x011B;
+    default: break;
   }
   if (ch >= 1 && ch <= 0x7E) return key_for_char(static_cast<char>(ch));
   return std::nullopt;  // NUL, and characters no US PC keyboard types
@@ -136,12 +132,9 @@ std::optional<KeyWord> KeyReader::csi_or_skip(int introducer) {
 std::optional<KeyWord> KeyReader::next(int timeout_ms) {
   RawInput in = get(timeout_ms);
   switch (in.kind) {
-    case RawInput::kNone:
-      return std::nullopt;
-    case RawInput::kKey:
-      return bios_word_for_curses_key(in.value);
-    case RawInput::kChar:
-      break;
+    case RawInput::kNone: return std::nullopt;
+    case RawInput::kKey: return bios_word_for_curses_key(in.value);
+    case RawInput::kChar: break;
   }
   if (in.value != kEsc) return bios_word_for_char(in.value);
   // curses has already waited for the rest of a key it knows, so what is

@@ -4,5 +4,6 @@
 
 int main(int argc, char** argv) {
   return platform::run_in_terminal(
-      [](auto& pc, const auto& a) { multimode::editor_main(pc, multimode::kTrekr800, a); }, argc, argv);
+      [](auto& pc, const auto& a) { multimode::editor_main(pc, multimode::kTrekr800, a); }, argc,
+      argv);
 }

@@ -24,7 +24,9 @@ void put_cell(Screen& s, int row, int col, std::uint8_t ch, std::uint8_t attr) {
 }
 
 // A rectangle's exclusive far bound: equal bounds count as one column or row.
-int far_bound(int first, int bound) { return bound == first ? first + 1 : bound; }
+int far_bound(int first, int bound) {
+  return bound == first ? first + 1 : bound;
+}
 
 void save_rect(Screen& s, ScreenSaveSlot& slot, int col_l, int col_r, int row_t, int row_b) {
   col_r = far_bound(col_l, col_r);
@@ -51,7 +53,9 @@ void restore_rect(Screen& s, const ScreenSaveSlot& slot, int col_l, int col_r, i
   }
 }
 
-bool valid_slot(int slot) { return slot >= 0 && slot < SCREEN_SAVE_SLOTS; }
+bool valid_slot(int slot) {
+  return slot >= 0 && slot < SCREEN_SAVE_SLOTS;
+}
 
 void fill(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint8_t attr) {
   for (int col = col_l; col < col_r; ++col) {
@@ -88,18 +92,26 @@ void shade(Screen& s, int row, int col) {
 
 }  // namespace
 
-void scr_set_cursor(Screen& s, int row, int col) { s.pc.set_cursor(row, col); }
+void scr_set_cursor(Screen& s, int row, int col) {
+  s.pc.set_cursor(row, col);
+}
 
-KeyWord scr_get_key(Screen& s) { return s.pc.key_or_alt(); }
+KeyWord scr_get_key(Screen& s) {
+  return s.pc.key_or_alt();
+}
 
-int scr_get_video_mode(Screen& s) { return s.pc.video_mode() & 0xFF; }
+int scr_get_video_mode(Screen& s) {
+  return s.pc.video_mode() & 0xFF;
+}
 
 std::uint8_t scr_read_char_above(Screen& s, int row, int col) {
   s.pc.set_cursor(row - 1, col);
   return cell_char(s.pc.read_at_cursor());
 }
 
-void scr_beep(Screen& s) { s.pc.bell(); }
+void scr_beep(Screen& s) {
+  s.pc.bell();
+}
 
 void scr_print(Screen& s, std::string_view text) {
   for (char ch : text) s.pc.console_putc(ch);
@@ -168,14 +180,14 @@ void scr_plain_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std
             [&] { scr_fill_rect(s, col_l, col_r, row_t, row_b, colour); });
 }
 
-void scr_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour,
-                int op, int slot) {
+void scr_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour, int op,
+                int slot) {
   window_op(s, s.window_saves, col_l, col_r, row_t, row_b, op, slot,
             [&] { draw_frame(s, col_l, col_r, row_t, row_b, window_attr(s, colour)); });
 }
 
-void scr_shadow_window(Screen& s, int col_l, int col_r, int row_t, int row_b,
-                       std::uint16_t colour, int op, int slot) {
+void scr_shadow_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour,
+                       int op, int slot) {
   if (!s.colour()) {
     scr_window(s, col_l, col_r, row_t, row_b, ATTR_MONO, op, slot);
     return;
@@ -231,7 +243,9 @@ void scr_open(Screen& s, const Window& w, std::uint16_t colour) {
   window_value_op(s, w, colour, WIN_OPEN);
 }
 
-void scr_close(Screen& s, const Window& w) { window_value_op(s, w, 0, WIN_CLOSE); }
+void scr_close(Screen& s, const Window& w) {
+  window_value_op(s, w, 0, WIN_CLOSE);
+}
 
 void scr_put_texts(Screen& s, std::span<const ScreenText> texts) {
   for (const ScreenText& t : texts) scr_put_string(s, t.row, t.col, t.text);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,8 +39,12 @@ constexpr KeyCode KEY_PGDN = 0x51;
 constexpr KeyCode key_code(KeyWord w) {
   return static_cast<KeyCode>((w & 0xFF) != 0 ? (w & 0xFF) : (w >> 8));
 }
-constexpr std::uint8_t key_ascii(KeyWord w) { return static_cast<std::uint8_t>(w & 0xFF); }
-constexpr std::uint8_t key_scan(KeyWord w) { return static_cast<std::uint8_t>(w >> 8); }
+constexpr std::uint8_t key_ascii(KeyWord w) {
+  return static_cast<std::uint8_t>(w & 0xFF);
+}
+constexpr std::uint8_t key_scan(KeyWord w) {
+  return static_cast<std::uint8_t>(w >> 8);
+}
 
 // Fixed attributes.
 constexpr std::uint8_t ATTR_MONO = 0x07;
@@ -101,7 +105,9 @@ struct Screen {
 
 // --- BIOS services ---
 void scr_set_cursor(Screen& s, int row, int col);
-inline void scr_park_cursor(Screen& s) { scr_set_cursor(s, PARK_ROW, 0); }
+inline void scr_park_cursor(Screen& s) {
+  scr_set_cursor(s, PARK_ROW, 0);
+}
 KeyWord scr_get_key(Screen& s);
 int scr_get_video_mode(Screen& s);
 std::uint8_t scr_read_char_above(Screen& s, int row, int col);
@@ -119,10 +125,10 @@ void scr_put_string(Screen& s, int row, int col, std::string_view text);
 void scr_fill_rect(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour);
 void scr_plain_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour,
                       int op, int slot);
-void scr_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour,
-                int op, int slot);
-void scr_shadow_window(Screen& s, int col_l, int col_r, int row_t, int row_b,
-                       std::uint16_t colour, int op, int slot);
+void scr_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour, int op,
+                int slot);
+void scr_shadow_window(Screen& s, int col_l, int col_r, int row_t, int row_b, std::uint16_t colour,
+                       int op, int slot);
 void scr_highlight_field(Screen& s, int row, int col, int width, int op);
 
 // A rectangle of the screen; the right column and the bottom row are

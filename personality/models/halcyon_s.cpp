@@ -36,15 +36,12 @@ constexpr DecodeStep kDecode[] = {
 
 // Bandsplit 1 took 10.7 MHz off, bandsplit 2 added it; a decode that did not
 // ask (its first channel UHF) or got no answer leaves the frequency as it is.
-constexpr BankForm kBank{false,
-                         DcgTable::Normal,
-                         DcgTable::Normal,
-                         2,
-                         true,
-                         {0, -kIf10M7, +kIf10M7, 0}};
+constexpr BankForm kBank{false, DcgTable::Normal,          DcgTable::Normal, 2,
+                         true,  {0, -kIf10M7, +kIf10M7, 0}};
 
-constexpr Model kModel{"Halcyon S",  WordForm::Gap, RecordLayout::VestaS, ToneMethod::Table,
-                       kBands,       std::nullopt,  kDecode,              &kBank};
+constexpr Model kModel{"Halcyon S",       WordForm::Gap, RecordLayout::VestaS,
+                       ToneMethod::Table, kBands,        std::nullopt,
+                       kDecode,           &kBank};
 
 }  // namespace
 

@@ -46,8 +46,9 @@ constexpr std::span<const DecodeStep> kDecodeWritten{kDecode, 4};
 
 constexpr BankForm kBank{true, DcgTable::Inverted, DcgTable::Inverted, 0, false, {0, 0, 0, 0}};
 
-constexpr Model kModel{"Halcyon SX", WordForm::Gap, RecordLayout::VestaS, ToneMethod::Table,
-                       kBands,       std::nullopt,  kDecode,              &kBank};
+constexpr Model kModel{"Halcyon SX",      WordForm::Gap, RecordLayout::VestaS,
+                       ToneMethod::Table, kBands,        std::nullopt,
+                       kDecode,           &kBank};
 constexpr Model kModel128{"Halcyon SX 128", WordForm::Gap, RecordLayout::Common, ToneMethod::Table,
                           kBands,           std::nullopt,  kDecodeWritten};
 

@@ -40,10 +40,10 @@ enum class DcgTable { Normal, Inverted };
 // together are a record of the flag-nibble layout (RecordLayout::VestaS).
 // What the bank-layout models differ in:
 struct BankForm {
-  bool ste_flag_on;              // bit 1 of the flag nibble marks STE on, else STE off
-  DcgTable tx_dcg, rx_dcg;       // the tables of transmit and receive DCG tones
-  BandClass rx_inverted_class;   // a receive DCG of this class is inverted too; 0: none
-  bool tx_ext_exact;             // the transmit extension only from a nibble of exactly 8
+  bool ste_flag_on;             // bit 1 of the flag nibble marks STE on, else STE off
+  DcgTable tx_dcg, rx_dcg;      // the tables of transmit and receive DCG tones
+  BandClass rx_inverted_class;  // a receive DCG of this class is inverted too; 0: none
+  bool tx_ext_exact;            // the transmit extension only from a nibble of exactly 8
   // What the decode adds to a receive frequency whose step code takes its
   // IF from the IF/bandsplit answer, by the decode's choice: 1 or 2 the
   // answer, 3 when the first channel decoded does not ask, 0 when no answer
@@ -101,27 +101,29 @@ struct CctForm {
 
 // Answers N/0, 1, 2, 3/Y give 0, 2, 4, 6; other digits as typed.  The record
 // keeps three bits beside the transmit extension bit.
-inline constexpr CctForm kCctComputed{{0, 2, 4, 6, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-                                      0x7,
-                                      {0, 1, 1, 2, 2, 3, 3, 7, 0, 1, 1, 2, 2, 3, 3, 7},
+inline constexpr CctForm kCctComputed{
+    {0, 2, 4, 6, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+    0x7,
+    {0, 1, 1, 2, 2, 3, 3, 7, 0, 1, 1, 2, 2, 3, 3, 7},
     "01234567NRTY"};  // 8, 9 and D would spill into the extension bit
 // Answers 0-4 give 0, 3, 7, 11, 15 in a nibble of their own; other digits as
 // typed, and shown back as stored.
-inline constexpr CctForm kCctVestaS{{0, 3, 7, 11, 15, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-                                    0xF,
-                                    {0, 1, 2, 1, 4, 5, 6, 2, 8, 9, 10, 3, 12, 13, 14, 4},
+inline constexpr CctForm kCctVestaS{
+    {0, 3, 7, 11, 15, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+    0xF,
+    {0, 1, 2, 1, 4, 5, 6, 2, 8, 9, 10, 3, 12, 13, 14, 4},
     "01234NY"};  // a typed 7 would read back as 2, 5 and up as no answer
 // The digit as typed; the record keeps its three low bits, and a kept code
 // of 4-7 shows as code - 3.  Every answer is taken: "D" (13) is stored as 5.
 inline constexpr CctForm kCctAsReadTrekr{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                                          0x7,
                                          {0, 1, 2, 3, 1, 2, 3, 4, 0, 1, 2, 3, 1, 2, 3, 4},
-    "0123456789ABCDEFNRTY"};
+                                         "0123456789ABCDEFNRTY"};
 // The digit as typed; the record keeps its two low bits.
 inline constexpr CctForm kCctAsRead800{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                                        0x3,
                                        {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3},
-    "0123NY"};  // the record keeps two bits
+                                       "0123NY"};  // the record keeps two bits
 
 // CCT on or off: "Y" gives 8, anything else 0; shown back as 1 (on) for 8.
 inline constexpr CctForm kCctHalcyon{{0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -170,8 +172,8 @@ struct RangeForm {
   std::span<const RangeStep> common;                    // then these, whatever the answer
 };
 struct BandForm {
-  std::span<const BandLimit> limits;  // in the model's class numbering
-  BandClass outside;                  // any other non-empty frequency
+  std::span<const BandLimit> limits;            // in the model's class numbering
+  BandClass outside;                            // any other non-empty frequency
   FreqValue if_question_low, if_question_high;  // the radio-IF question comes first; 0: none
   const RangeForm* range;                       // nullptr: no range classifier
   // A frequency in the question band takes the answer (1 or 2) as its class
@@ -197,9 +199,9 @@ struct DecodeStep {
   std::int32_t rx_add;
   bool rx_add_by_if_choice;  // minus the IF of the radio-IF answer instead; asks first
   std::uint32_t tx_step;
-  bool tx_ext;               // nibble 9 bit 3 is transmit N bit 15
-  BandClass edge_band;       // BelowBandEdge: the band whose lowest frequency (in the
-                             // program's classifier) gives the lowest number
+  bool tx_ext;          // nibble 9 bit 3 is transmit N bit 15
+  BandClass edge_band;  // BelowBandEdge: the band whose lowest frequency (in the
+                        // program's classifier) gives the lowest number
   // A code that low band and VHF share: N x rx_step below `low_below` is a
   // low-band number and takes low_add instead.
   FreqValue low_below;

@@ -49,13 +49,13 @@ const Nav kNavigation[] = {
     {21, 70, "M", 21, 8},      // typed M is Right
     {6, 15, "Left", 6, 14},
     {6, 12, "Left", 6, 10},
-    {6, 8, "BS", 6, 70},       // Backspace at column 8: same row
-    {9, 22, "K", 9, 15},       // typed K is Left
-    {6, 40, "Up", 6, 40},      // Up stops at row 6
+    {6, 8, "BS", 6, 70},   // Backspace at column 8: same row
+    {9, 22, "K", 9, 15},   // typed K is Left
+    {6, 40, "Up", 6, 40},  // Up stops at row 6
     {12, 40, "Up", 11, 40},
-    {7, 29, "H", 6, 29},       // typed H is Up
-    {21, 13, "Down", 6, 13},   // Down wraps
-    {10, 13, "P", 11, 13},     // typed P is Down
+    {7, 29, "H", 6, 29},      // typed H is Up
+    {21, 13, "Down", 6, 13},  // Down wraps
+    {10, 13, "P", 11, 13},    // typed P is Down
     {14, 53, "Home", 6, 8},
     {14, 53, "G", 6, 8},
     {11, 27, "Enter", 12, 8},
@@ -72,9 +72,9 @@ const Nav kNavigation[] = {
     {6, 8, "1", 6, 9},
     {6, 10, "5", 6, 12},
     {8, 70, "Y", 9, 8},
-    {21, 70, "n", 6, 8},       // typing at the last cell wraps to the first
-    {6, 8, "Ins", 6, 9},       // Insert's scan code is "R": written as character 0
-    {6, 8, "PgDn", 6, 8},      // scan code "Q" with ASCII 0: nothing
+    {21, 70, "n", 6, 8},   // typing at the last cell wraps to the first
+    {6, 8, "Ins", 6, 9},   // Insert's scan code is "R": written as character 0
+    {6, 8, "PgDn", 6, 8},  // scan code "Q" with ASCII 0: nothing
     {6, 8, "q", 6, 8},
     {6, 8, "F3", 6, 8},
     {6, 8, "x", 6, 8},
@@ -217,17 +217,16 @@ TEST(GridHelp, DispatchByColumn) {
     int col;
     const char* want;
   };
-  const Case cases[] = {{8, "freq"},  {15, "freq"},   {29, "freq"}, {30, "freq"},
-                        {31, ""},     {35, ""},       {36, "tone"}, {40, "tone"},
-                        {53, "tone"}, {54, ""},       {62, "cct"},  {70, "cct"},
-                        {79, "cct"},  {7, ""}};
+  const Case cases[] = {{8, "freq"}, {15, "freq"}, {29, "freq"}, {30, "freq"}, {31, ""},
+                        {35, ""},    {36, "tone"}, {40, "tone"}, {53, "tone"}, {54, ""},
+                        {62, "cct"}, {70, "cct"},  {79, "cct"},  {7, ""}};
   for (const Case& c : cases) {
     std::string got;
     editor::help_for_column(c.col, editor::GridHelp{
-                                          .frequency = [&] { got = "freq"; },
-                                          .tones = [&] { got = "tone"; },
-                                          .cct_ste = [&] { got = "cct"; },
-                                      });
+                                       .frequency = [&] { got = "freq"; },
+                                       .tones = [&] { got = "tone"; },
+                                       .cct_ste = [&] { got = "cct"; },
+                                   });
     EXPECT_EQ(got, c.want) << c.col;
   }
 }
@@ -286,25 +285,25 @@ TEST(GridEditWithoutHelp, F5AndQuestionMarkDoNothingAndF2StillCopiesDown) {
 TEST(GridEditNineBit, KeyTable) {
   run_loop_table(editor::kGridEditNineBit,
                  {
-                     {6, 9, "Left", 6, 8, 0},       {6, 8, "BS", 6, 70, 0},
-                     {9, 22, "K", 9, 22, 1},        {6, 8, "Right", 6, 9, 0},
-                     {21, 70, "Right", 21, 8, 0},   {9, 22, "M", 9, 22, 1},
-                     {12, 40, "Up", 11, 40, 0},     {6, 40, "Up", 6, 40, 0},
-                     {10, 13, "Down", 11, 13, 0},   {21, 13, "Down", 6, 13, 0},
-                     {10, 13, "P", 10, 13, 1},      {14, 53, "Home", 6, 8, 0},
-                     {14, 53, "G", 14, 53, 1},      {6, 9, "Tab", 6, 22, 0},
-                     {6, 51, "Tab", 6, 62, 0},      {21, 70, "Tab", 6, 8, 0},
-                     {11, 27, "Enter", 12, 8, 0},   {21, 27, "Enter", 6, 8, 0},
-                     {6, 8, "1", 6, 9, 0},          {6, 10, "5", 6, 12, 0},
-                     {8, 70, "y", 9, 8, 0},         {21, 70, "N", 6, 8, 0},
-                     {6, 8, "Space", 6, 9, 0},      {6, 8, "D", 6, 9, 0},
-                     {6, 8, "R", 6, 8, 1},          {6, 8, "t", 6, 8, 1},
-                     {10, 9, "F2", 10, 9, 1},       {10, 9, "<", 10, 9, 1},
-                     {6, 8, "F5", 6, 8, 1},         {6, 8, "PgDn", 6, 8, 1},
-                     {6, 8, "PgUp", 6, 8, 1},       {6, 8, "Ins", 6, 8, 1},
-                     {6, 8, ";", 6, 8, 1},          {6, 8, "q", 6, 8, 1},
-                     {6, 8, "Alt", 6, 8, 1},        {6, 8, "Alt Alt Alt", 6, 8, 3},
-                     {10, 9, "? H h", 10, 9, 0},    {10, 9, "Right Right Down Down Left", 12, 10, 0},
+                     {6, 9, "Left", 6, 8, 0},     {6, 8, "BS", 6, 70, 0},
+                     {9, 22, "K", 9, 22, 1},      {6, 8, "Right", 6, 9, 0},
+                     {21, 70, "Right", 21, 8, 0}, {9, 22, "M", 9, 22, 1},
+                     {12, 40, "Up", 11, 40, 0},   {6, 40, "Up", 6, 40, 0},
+                     {10, 13, "Down", 11, 13, 0}, {21, 13, "Down", 6, 13, 0},
+                     {10, 13, "P", 10, 13, 1},    {14, 53, "Home", 6, 8, 0},
+                     {14, 53, "G", 14, 53, 1},    {6, 9, "Tab", 6, 22, 0},
+                     {6, 51, "Tab", 6, 62, 0},    {21, 70, "Tab", 6, 8, 0},
+                     {11, 27, "Enter", 12, 8, 0}, {21, 27, "Enter", 6, 8, 0},
+                     {6, 8, "1", 6, 9, 0},        {6, 10, "5", 6, 12, 0},
+                     {8, 70, "y", 9, 8, 0},       {21, 70, "N", 6, 8, 0},
+                     {6, 8, "Space", 6, 9, 0},    {6, 8, "D", 6, 9, 0},
+                     {6, 8, "R", 6, 8, 1},        {6, 8, "t", 6, 8, 1},
+                     {10, 9, "F2", 10, 9, 1},     {10, 9, "<", 10, 9, 1},
+                     {6, 8, "F5", 6, 8, 1},       {6, 8, "PgDn", 6, 8, 1},
+                     {6, 8, "PgUp", 6, 8, 1},     {6, 8, "Ins", 6, 8, 1},
+                     {6, 8, ";", 6, 8, 1},        {6, 8, "q", 6, 8, 1},
+                     {6, 8, "Alt", 6, 8, 1},      {6, 8, "Alt Alt Alt", 6, 8, 3},
+                     {10, 9, "? H h", 10, 9, 0},  {10, 9, "Right Right Down Down Left", 12, 10, 0},
                  });
 }
 

@@ -15,15 +15,13 @@ struct FrameCase {
   int page;
   const char* mode_line;
   int mode;
-  const char* first, *last;  // channel numbers at rows 6 and 21
+  const char *first, *last;  // channel numbers at rows 6 and 21
 };
 
 TEST(GridFrame, ModeLineAndChannelNumbers) {
   const FrameCase cases[] = {
-      {0x00, 0, " Current Mode #1 ", 0, "1 ", "16"},
-      {0x00, 7, " Current Mode #8 ", 7, "1 ", "16"},
-      {0x01, 2, " Current Mode #2 ", 1, "1 ", "16"},
-      {0x01, 3, " Current Mode #2 ", 1, "17", "32"},
+      {0x00, 0, " Current Mode #1 ", 0, "1 ", "16"}, {0x00, 7, " Current Mode #8 ", 7, "1 ", "16"},
+      {0x01, 2, " Current Mode #2 ", 1, "1 ", "16"}, {0x01, 3, " Current Mode #2 ", 1, "17", "32"},
       {0x01, 7, " Current Mode #4 ", 3, "17", "32"},
   };
   for (const FrameCase& c : cases) {

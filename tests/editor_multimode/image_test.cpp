@@ -59,12 +59,12 @@ TEST(ImageFile, ChannelBytesFeedTwoPagesEach) {
   f[0x100] = '\x3C';
   f[0x3FF] = '\x71';
   personality::img_unpack(img, f);
-  EXPECT_EQ(img.nibbles[0], 0xA);               // page 0, record 0, nibble 0
-  EXPECT_EQ(img.nibbles[256], 0x5);             // page 1, record 0, nibble 0
-  EXPECT_EQ(img.nibbles[512], 0xC);             // page 2
-  EXPECT_EQ(img.nibbles[768], 0x3);             // page 3
-  EXPECT_EQ(img.nibbles[1536 + 255], 0x1);      // page 6, record 15, nibble 15
-  EXPECT_EQ(img.nibbles[1792 + 255], 0x7);      // page 7, record 15, nibble 15
+  EXPECT_EQ(img.nibbles[0], 0xA);           // page 0, record 0, nibble 0
+  EXPECT_EQ(img.nibbles[256], 0x5);         // page 1, record 0, nibble 0
+  EXPECT_EQ(img.nibbles[512], 0xC);         // page 2
+  EXPECT_EQ(img.nibbles[768], 0x3);         // page 3
+  EXPECT_EQ(img.nibbles[1536 + 255], 0x1);  // page 6, record 15, nibble 15
+  EXPECT_EQ(img.nibbles[1792 + 255], 0x7);  // page 7, record 15, nibble 15
   EXPECT_EQ(img.record(3, 15), &img.nibbles[1008]);
   EXPECT_EQ(personality::record_of_channel(16), 15);
   EXPECT_EQ(personality::record_of_channel(1), 14);

@@ -6,8 +6,8 @@
 
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
-#include "tests/harness/run.h"
 #include "tests/harness/multimode.h"
+#include "tests/harness/run.h"
 
 namespace {
 
@@ -115,14 +115,14 @@ TEST(NewPersonality, ExactBytesPerModel) {
   for (const Case& c : cases) {
     std::string expected;
     for (int i = 0; i < 64; ++i) expected += bytes(c.block);
-    expected += std::string(0x200, '\0');                 // ToneData
-    expected += std::string(8, '\0');                     // ChannelCounts
-    expected += std::string(8, '\x08');                   // ScanSelection
-    expected += std::string(16, '\0');                    // Priority1Channel, ModeControl1
-    expected += bytes("1E 00 8A 01 0C 00 00 00 00 02");   // 620H-629H
-    expected += std::string(6 + 8, '\0');                 // Reserved62A, HomeChannel
-    expected += std::string(8, '\x02');                   // ModeControl2
-    expected += std::string(0x1C0, '\0');                 // 640H-7FFH
+    expected += std::string(0x200, '\0');                // ToneData
+    expected += std::string(8, '\0');                    // ChannelCounts
+    expected += std::string(8, '\x08');                  // ScanSelection
+    expected += std::string(16, '\0');                   // Priority1Channel, ModeControl1
+    expected += bytes("1E 00 8A 01 0C 00 00 00 00 02");  // 620H-629H
+    expected += std::string(6 + 8, '\0');                // Reserved62A, HomeChannel
+    expected += std::string(8, '\x02');                  // ModeControl2
+    expected += std::string(0x1C0, '\0');                // 640H-7FFH
     ASSERT_EQ(expected.size(), 2048u);
 
     auto r = harness::run(body(*c.d), {"new.bin", "2"}, "Esc Esc");
@@ -242,8 +242,9 @@ TEST(FailedSave, QGivesUpWith2AndWritesNothing) {
   // Other keys leave the choice open.
   auto r = harness::run(with_directory_at_temp_prg, {"p.bin", "1"}, "Esc x F1 Q", o);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(shown, "  TEMP.PRG could not be written: Is a directory - Esc to retry, Q to quit"
-                   "       ");
+  EXPECT_EQ(shown,
+            "  TEMP.PRG could not be written: Is a directory - Esc to retry, Q to quit"
+            "       ");
   EXPECT_EQ(r.pc->bells, 1);
   EXPECT_EQ(r.err, "TEMP.PRG could not be written: Is a directory");
   EXPECT_TRUE(std::filesystem::is_directory(r.dir / "TEMP.PRG"));
@@ -265,8 +266,7 @@ TEST(FailedSave, EscapeOrEnterTriesAgainWithTheEditsKept) {
     };
     // A channel typed into a new personality; leaving Radio Defaults and the
     // grid, then the menu, whose save fails.
-    const std::string keys =
-        std::string("Esc E 1465200 1465200 Esc Esc ") + retry;
+    const std::string keys = std::string("Esc E 1465200 1465200 Esc Esc ") + retry;
     auto r = harness::run(
         [](platform::Machine& pc, const std::vector<std::string>& args) {
           std::filesystem::create_directory("TEMP.PRG");
@@ -423,14 +423,13 @@ TEST(Menu, ThirtyTwoChannelPages) {
     const char* first;
   };
   const Case cases[] = {
-      {"", " Current Mode #1 ", "1 "},
-      {"PgUp", " Current Mode #1 ", "17"},
-      {"PgUp PgUp", " Current Mode #2 ", "1 "},
-      {"PgUp PgUp PgUp", " Current Mode #2 ", "17"},
+      {"", " Current Mode #1 ", "1 "},          {"PgUp", " Current Mode #1 ", "17"},
+      {"PgUp PgUp", " Current Mode #2 ", "1 "}, {"PgUp PgUp PgUp", " Current Mode #2 ", "17"},
       {"PgDn", " Current Mode #4 ", "17"},
   };
   for (const Case& c : cases) {
-    auto r = harness::run(body(multimode::kVestasWb), {"p.bin", "1"}, std::string(c.keys) + " Q", o);
+    auto r =
+        harness::run(body(multimode::kVestasWb), {"p.bin", "1"}, std::string(c.keys) + " Q", o);
     EXPECT_EQ(r.status, 1) << c.keys;
     EXPECT_EQ(r.text(4, 28, 17), c.mode_line) << c.keys;
     EXPECT_EQ(r.text(6, 3, 2), c.first) << c.keys;
@@ -452,11 +451,13 @@ TEST(Grid, PageChangeBlanksTheFields) {
   RunOptions o;
   o.files["p.bin"] = empty_file(multimode::kVestas, 0x1E);
   // "y" in the STE field of channel 1 stays after the edit ...
-  auto r = harness::run(body(multimode::kVestas), {"p.bin", "1"}, "E Tab Tab Tab Tab Tab y Esc Q", o);
+  auto r =
+      harness::run(body(multimode::kVestas), {"p.bin", "1"}, "E Tab Tab Tab Tab Tab y Esc Q", o);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.text(6, 70, 1), "y");
   // ... and is gone when the next page is shown.
-  r = harness::run(body(multimode::kVestas), {"p.bin", "1"}, "E Tab Tab Tab Tab Tab y Esc PgUp Q", o);
+  r = harness::run(body(multimode::kVestas), {"p.bin", "1"}, "E Tab Tab Tab Tab Tab y Esc PgUp Q",
+                   o);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.text(6, 70, 1), " ");
   EXPECT_EQ(r.text(6, 8, 8), "   .    ");

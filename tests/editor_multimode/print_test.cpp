@@ -1,15 +1,16 @@
 // Whole runs of the print operation ("3") and of the HEX.PRG dump ("X") of
 // the multi-mode editors.
+#include "editor_multimode/print.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,12 +19,11 @@
 #include "editor_multimode/context.h"
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
-#include "editor_multimode/print.h"
 #include "personality/hexdump.h"
 #include "personality/mm_image.h"
 #include "platform/exit.h"
-#include "tests/harness/run.h"
 #include "tests/harness/multimode.h"
+#include "tests/harness/run.h"
 
 namespace {
 
@@ -89,8 +89,8 @@ std::string empty_report(const Deliverable& d, const std::string& path) {
   rest += "\r\nPersonality file " + path + std::string(25 - path.size(), ' ') +
           "           Thu Jan  1 00:00:00 2026\r\n\r\n";
   for (int m = 1; m <= 8; ++m) {
-    rest += "\r\n                         MODE NUMBER " + std::to_string(m) + "\r\n" + kTitles +
-            "\r\n";
+    rest +=
+        "\r\n                         MODE NUMBER " + std::to_string(m) + "\r\n" + kTitles + "\r\n";
   }
   return text + "<notice>\r\n" + rest;
 }
@@ -128,8 +128,10 @@ TEST_F(Print, ReportOfASmallImagePerModel) {
     const char* name;
     const char* keys;
   } cases[] = {
-      {&multimode::kVestasWb, "vestas-wb", ""}, {&multimode::kTrekr, "trekr", ""},
-      {&multimode::kVestas, "vestas", ""},      {&multimode::kTrekr800, "trekr800", ""},
+      {&multimode::kVestasWb, "vestas-wb", ""},
+      {&multimode::kTrekr, "trekr", ""},
+      {&multimode::kVestas, "vestas", ""},
+      {&multimode::kTrekr800, "trekr800", ""},
       // Page 2 holds a VHF channel: the radio IF is asked while printing.
       {&multimode::kVestasX, "vestasx", "F1"},
   };
@@ -223,7 +225,8 @@ TEST_F(Print, ReportWhoseWriteFailsEndsWith2AndPrintsNothing) {
   o.files["TEMP.PRG"] = "an earlier image";
   // A file-size limit of 1024 bytes (with its signal ignored, as the
   // programs have it): the scratch file opens, and the write fails midway.
-  const platform::ProgramBody full = [](platform::Machine& pc, const std::vector<std::string>& args) {
+  const platform::ProgramBody full = [](platform::Machine& pc,
+                                        const std::vector<std::string>& args) {
     struct Limit {
       rlimit old{};
       void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
@@ -342,8 +345,8 @@ TEST_F(Print, VestaSXRecountsNumberModesForTheDumpOthersShowItAsLoaded) {
     EXPECT_EQ(dump_line(r.file("HEX.PRG"), 177), "NUMBER MODES REGISTER 621H");
     EXPECT_EQ(dump_line(r.file("HEX.PRG"), 178), shown);
   }
-  for (const Deliverable* d : {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas,
-                               &multimode::kTrekr800}) {
+  for (const Deliverable* d :
+       {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas, &multimode::kTrekr800}) {
     RunOptions o;
     o.files["P.BIN"] = counted_file(*d);
     auto r = harness::run(body(*d), {"P.BIN", "1"}, "X Q", o);

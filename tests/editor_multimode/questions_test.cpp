@@ -1,16 +1,17 @@
 // The bandsplit and radio-IF questions inside whole runs: the pop-ups, the
 // keys that answer them, beep or are ignored, Q, and when they come.
+#include "editor_multimode/questions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
-#include "editor_multimode/questions.h"
 #include "platform/scripted.h"
+#include "tests/harness/multimode.h"
 #include "tests/harness/picture.h"
 #include "tests/harness/run.h"
-#include "tests/harness/multimode.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ harness::RunResult run(const Deliverable& d, const std::string& keys, const RunO
 std::string flags_of(const std::string& file, int channel) {
   const int r = channel == 16 ? 15 : 15 - channel;
   std::string out;
-  for (int k : {0, 8}) out += "0123456789ABCDEF"[static_cast<unsigned char>(file.at(16 * r + k)) & 0xF];
+  for (int k : {0, 8})
+    out += "0123456789ABCDEF"[static_cast<unsigned char>(file.at(16 * r + k)) & 0xF];
   return out;
 }
 
@@ -84,8 +86,8 @@ TEST(BandsplitQuestion, KeysThatAnswerAndKeysThatDoNot) {
   };
   // Typed ";" and "<" (the ASCII bytes of F1 and F2), "q", Left and Escape
   // change nothing, silently.
-  const Case cases[] = {{"F1", "22"}, {"F2", "00"}, {"; < q Left Esc F2", "00"},
-                        {"Enter PgDn F1", "22"}};
+  const Case cases[] = {
+      {"F1", "22"}, {"F2", "00"}, {"; < q Left Esc F2", "00"}, {"Enter PgDn F1", "22"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     auto r = run(multimode::kTrekr, std::string("E ") + kLowRow + " Esc " + c.keys + " Esc");
@@ -124,8 +126,7 @@ TEST(BandsplitQuestion, OncePerCommitAtTheFirstLowBandReceiveFrequency) {
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(flags_of(r.file("TEMP.PRG"), 2), "00");
   // The next commit asks again, and its answer holds.
-  auto again = run(multimode::kTrekr,
-                   std::string("E ") + kLowRow + " Esc F2 E Esc F1 Esc");
+  auto again = run(multimode::kTrekr, std::string("E ") + kLowRow + " Esc F2 E Esc F1 Esc");
   ASSERT_EQ(again.status, 0);
   EXPECT_EQ(flags_of(again.file("TEMP.PRG"), 1), "22");
   // No low-band receive frequency: no question.
@@ -185,7 +186,8 @@ TEST(RadioIfQuestion, CellsUnderThePopUpAreBackBeforeTheyAreRead) {
   // 150 MHz at 5 kHz with a 57.5 MHz IF, N = 207.5 MHz / 5 kHz = 41500.
   std::string rows;
   for (int ch = 1; ch <= 13; ++ch)
-    rows += std::string("1500000 1500000 Tab Tab ") + (ch == 9 ? "2" : "0") + (ch == 13 ? " N " : " Y ");
+    rows += std::string("1500000 1500000 Tab Tab ") + (ch == 9 ? "2" : "0") +
+            (ch == 13 ? " N " : " Y ");
   auto r = run(multimode::kVestasX, "E " + rows + "Esc F1 Esc");
   ASSERT_EQ(r.status, 0);
   const std::string file = r.file("TEMP.PRG");
@@ -199,8 +201,9 @@ TEST(RadioIfQuestion, CellsUnderThePopUpAreBackBeforeTheyAreRead) {
   };
   for (int ch = 1; ch <= 13; ++ch) {
     // CCT 2 is code 4 (nibble 9); STE N sets bit 2 of nibble 5.
-    const char* expected = ch == 9 ? "0A44C10004AE0300" : ch == 13 ? "0A44C50000AE0300"
-                                                                   : "0A44C10000AE0300";
+    const char* expected = ch == 9    ? "0A44C10004AE0300"
+                           : ch == 13 ? "0A44C50000AE0300"
+                                      : "0A44C10000AE0300";
     EXPECT_EQ(record(ch), expected) << ch;
   }
   EXPECT_EQ(r.text(14, 8, 8), "150.0000");
@@ -208,7 +211,8 @@ TEST(RadioIfQuestion, CellsUnderThePopUpAreBackBeforeTheyAreRead) {
 }
 
 TEST(RadioIfQuestion, OtherExtendedKeysBeep) {
-  auto r = run(multimode::kVestasX, std::string("E ") + kVhfRow + " Esc Left PgDn ; < q Esc F1 Esc");
+  auto r =
+      run(multimode::kVestasX, std::string("E ") + kVhfRow + " Esc Left PgDn ; < q Esc F1 Esc");
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(r.pc->bells, 2);
 }

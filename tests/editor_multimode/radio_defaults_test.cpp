@@ -33,28 +33,17 @@ struct Step {
 
 // Bits 2 and 5-7 are set from the start and must come through unchanged.
 const std::vector<Step> kWalk = {
-    {"", 0, "16", 0xE4, 0},
-    {"Tab", 0, "32", 0xE5, 0},
-    {"Space", 0, "32", 0xE5, 0},
-    {"I", 0, "16", 0xE4, 0},
-    {"Q", 0, "32", 0xE5, 0},
-    {"Enter", 1, "Fixed   ", 0xE5, 0},
-    {"PgUp", 1, "Variable", 0xE7, 0},
-    {"P", 2, "Disabled", 0xE7, 0},
-    {"PgDn", 2, "Enabled ", 0xF7, 0},
-    {"Down", 3, "Disabled", 0xF7, 0},
-    {"Tab", 3, "Enabled ", 0xFF, 0},
-    {"Enter", 0, "32", 0xFF, 0},
-    {"H", 3, "Enabled ", 0xFF, 0},
-    {"Up", 2, "Enabled ", 0xFF, 0},
-    {"Alt", 2, "Enabled ", 0xFF, 1},
-    {"^A", 2, "Enabled ", 0xFF, 2},
-    {"Tab", 2, "Disabled", 0xEF, 2},
-    {"Up", 1, "Variable", 0xEF, 2},
-    {"Tab", 1, "Fixed   ", 0xED, 2},
-    {"Up", 0, "32", 0xED, 2},
-    {"Tab", 0, "16", 0xEC, 2},
-    {"F5", 0, "16", 0xEC, 2},
+    {"", 0, "16", 0xE4, 0},           {"Tab", 0, "32", 0xE5, 0},
+    {"Space", 0, "32", 0xE5, 0},      {"I", 0, "16", 0xE4, 0},
+    {"Q", 0, "32", 0xE5, 0},          {"Enter", 1, "Fixed   ", 0xE5, 0},
+    {"PgUp", 1, "Variable", 0xE7, 0}, {"P", 2, "Disabled", 0xE7, 0},
+    {"PgDn", 2, "Enabled ", 0xF7, 0}, {"Down", 3, "Disabled", 0xF7, 0},
+    {"Tab", 3, "Enabled ", 0xFF, 0},  {"Enter", 0, "32", 0xFF, 0},
+    {"H", 3, "Enabled ", 0xFF, 0},    {"Up", 2, "Enabled ", 0xFF, 0},
+    {"Alt", 2, "Enabled ", 0xFF, 1},  {"^A", 2, "Enabled ", 0xFF, 2},
+    {"Tab", 2, "Disabled", 0xEF, 2},  {"Up", 1, "Variable", 0xEF, 2},
+    {"Tab", 1, "Fixed   ", 0xED, 2},  {"Up", 0, "32", 0xED, 2},
+    {"Tab", 0, "16", 0xEC, 2},        {"F5", 0, "16", 0xEC, 2},
     {"Home", 0, "16", 0xEC, 2},
 };
 
@@ -157,12 +146,18 @@ std::string new_trekr(std::uint8_t radio_flags = 0x1E) {
 }
 
 const std::vector<Step> kNewWalk = {
-    {"", 0, "16", 0x1E, 0},         {"Tab", 0, "32", 0x1F, 0},
-    {"Enter", 1, "Variable", 0x1F, 0}, {"Space", 1, "Variable", 0x1F, 0},
-    {"Q", 1, "Fixed   ", 0x1D, 0},   {"Down", 2, "Enabled ", 0x1D, 0},
-    {"PgUp", 2, "Disabled", 0x0D, 0}, {"P", 3, "Enabled ", 0x0D, 0},
-    {"I", 3, "Disabled", 0x05, 0},   {"Up", 2, "Disabled", 0x05, 0},
-    {"H", 1, "Fixed   ", 0x05, 0},   {"Up", 0, "32", 0x05, 0},
+    {"", 0, "16", 0x1E, 0},
+    {"Tab", 0, "32", 0x1F, 0},
+    {"Enter", 1, "Variable", 0x1F, 0},
+    {"Space", 1, "Variable", 0x1F, 0},
+    {"Q", 1, "Fixed   ", 0x1D, 0},
+    {"Down", 2, "Enabled ", 0x1D, 0},
+    {"PgUp", 2, "Disabled", 0x0D, 0},
+    {"P", 3, "Enabled ", 0x0D, 0},
+    {"I", 3, "Disabled", 0x05, 0},
+    {"Up", 2, "Disabled", 0x05, 0},
+    {"H", 1, "Fixed   ", 0x05, 0},
+    {"Up", 0, "32", 0x05, 0},
     {"Tab", 0, "16", 0x04, 0},
 };
 
@@ -210,8 +205,8 @@ TEST(RadioDefaultsThroughTheProgram, ThirtyTwoChannelsRoundTripThroughSaveAndRel
   ASSERT_EQ(again.result.status, 0);
   EXPECT_EQ(harness::hex(again.temp()), harness::hex(made.temp()));
 
-  auto look = run_program(multimode::kTrekr, {"p32.prg", "1"},
-                          "O Esc PgUp PgUp PgUp O Tab Esc Esc", o);
+  auto look =
+      run_program(multimode::kTrekr, {"p32.prg", "1"}, "O Esc PgUp PgUp PgUp O Tab Esc Esc", o);
   ASSERT_EQ(look.result.status, 0);
   const auto& screen32 = look.pictures.at(1);
   EXPECT_EQ(screen32.text(10, 42, 2), "32");

@@ -252,8 +252,8 @@ struct Words {
   const Deliverable* d;
   std::vector<std::string> words;
 };
-const std::vector<std::string> kCommonWords = {"1000", "023D", "0670", "2541", "Y", "N", "3",
-                                               "440", "1500", "65535", "-7", "1e9", "99999999"};
+const std::vector<std::string> kCommonWords = {
+    "1000", "023D", "0670", "2541", "Y", "N", "3", "440", "1500", "65535", "-7", "1e9", "99999999"};
 const Words kWords[] = {
     {&multimode::kVestasWb, {"1465200", "4501250", "0300000", "1360000", "5120000"}},
     {&multimode::kTrekr, {"1465200", "4501250", "0300000", "1518125", "0400000"}},
@@ -309,7 +309,8 @@ constexpr std::uint32_t kRunsPerStart = 40;
 TEST(RandomKeys, NewPersonality) {
   for (const Deliverable* d : harness::kMultimode) {
     for (std::uint32_t seed = 1; seed <= kRunsPerStart; ++seed) {
-      auto r = harness::run(body(*d), {"new.bin", "2"}, random_keys(seed + salt(*d), kKeysPerRun, *d));
+      auto r =
+          harness::run(body(*d), {"new.bin", "2"}, random_keys(seed + salt(*d), kKeysPerRun, *d));
       expect_clean_end(r, std::string(d->name) + ", seed " + std::to_string(seed));
     }
   }
@@ -320,8 +321,10 @@ TEST(RandomKeys, SampleFile) {
     RunOptions o = with_file(sample(*d));
     ASSERT_EQ(o.files["p.bin"].size(), kImageSize) << d->name;
     for (std::uint32_t seed = 101; seed < 101 + kRunsPerStart; ++seed) {
-      auto r = harness::run(body(*d), {"p.bin", "1"}, random_keys(seed + salt(*d), kKeysPerRun, *d), o);
-      expect_clean_end(r, std::string(d->name) + ", seed " + std::to_string(seed), o.files["p.bin"]);
+      auto r =
+          harness::run(body(*d), {"p.bin", "1"}, random_keys(seed + salt(*d), kKeysPerRun, *d), o);
+      expect_clean_end(r, std::string(d->name) + ", seed " + std::to_string(seed),
+                       o.files["p.bin"]);
     }
   }
 }
@@ -330,8 +333,9 @@ TEST(RandomKeys, GarbledFile) {
   const auto files = garbled_files();
   for (const Deliverable* d : harness::kMultimode) {
     for (std::uint32_t i = 0; i < files.size(); ++i) {
-      auto r = harness::run(body(*d), {"p.bin", "1"}, random_keys(500 + i + salt(*d), kKeysPerRun, *d),
-                            with_file(files[i].data));
+      auto r =
+          harness::run(body(*d), {"p.bin", "1"}, random_keys(500 + i + salt(*d), kKeysPerRun, *d),
+                       with_file(files[i].data));
       expect_clean_end(r, what(*d, files[i].name), files[i].data);
     }
   }
@@ -346,19 +350,24 @@ TEST(RandomKeys, FromEveryScreen) {
     const std::string global = d->has_global_signalling ? "Esc " : "";
     const std::string& f = words_of(*d)[0];
     const std::vector<std::string> starts = {
-        "Esc E", "Esc S", "Esc O", "Esc T " + global + "Tab Y Esc",
-        "Esc T " + global + "Tab Y Tab Y Esc", "Esc T",
+        "Esc E",
+        "Esc S",
+        "Esc O",
+        "Esc T " + global + "Tab Y Esc",
+        "Esc T " + global + "Tab Y Tab Y Esc",
+        "Esc T",
         // A channel that the commit takes, with the cursor on its tones.
-        "Esc E " + f + " " + f, "Esc E " + f + " " + f + " 1000 023D Y N Esc",
+        "Esc E " + f + " " + f,
+        "Esc E " + f + " " + f + " 1000 023D Y N Esc",
     };
     for (std::size_t at = 0; at < starts.size(); ++at) {
       for (std::uint32_t seed = 1; seed <= 10; ++seed) {
-        auto keys = platform::keys(starts[at]) +
-                    random_keys(seed * 977 + static_cast<std::uint32_t>(at) + salt(*d),
-                                kKeysPerRun, *d);
+        auto keys =
+            platform::keys(starts[at]) +
+            random_keys(seed * 977 + static_cast<std::uint32_t>(at) + salt(*d), kKeysPerRun, *d);
         auto r = harness::run(body(*d), {"new.bin", "2"}, keys);
-        expect_clean_end(r, std::string(d->name) + ", from " + starts[at] + ", seed " +
-                                std::to_string(seed));
+        expect_clean_end(
+            r, std::string(d->name) + ", from " + starts[at] + ", seed " + std::to_string(seed));
       }
     }
   }
@@ -372,9 +381,9 @@ TEST(RandomKeys, MonochromeDisplays) {
     o.video_mode = mode;
     for (const Deliverable* d : harness::kMultimode) {
       for (std::uint32_t seed = 1; seed <= 10; ++seed) {
-        auto keys = platform::keys(seed % 2 ? "Esc T" : "Esc E") +
-                    random_keys(seed * 31 + static_cast<std::uint32_t>(mode) + salt(*d),
-                                kKeysPerRun, *d);
+        auto keys =
+            platform::keys(seed % 2 ? "Esc T" : "Esc E") +
+            random_keys(seed * 31 + static_cast<std::uint32_t>(mode) + salt(*d), kKeysPerRun, *d);
         auto r = harness::run(body(*d), {"new.bin", "2"}, keys, o);
         expect_clean_end(r, std::string(d->name) + ", video mode " + std::to_string(mode) +
                                 ", seed " + std::to_string(seed));

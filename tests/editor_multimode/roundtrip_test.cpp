@@ -9,8 +9,8 @@
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
 #include "tests/harness/grid_text.h"
-#include "tests/harness/run.h"
 #include "tests/harness/multimode.h"
+#include "tests/harness/run.h"
 
 namespace {
 
@@ -59,19 +59,19 @@ std::string empty_record(const Deliverable& d) {
 struct Trip {
   const Deliverable* d;
   const char* what;
-  const char* row;            // keys of grid row 1
-  const char* answers;        // the commit's questions
-  const char* record;         // page 0, channel 1
-  const char* reopen_answers; // the decode's questions
-  const char* shown;          // grid row 1 after the reopen
+  const char* row;             // keys of grid row 1
+  const char* answers;         // the commit's questions
+  const char* record;          // page 0, channel 1
+  const char* reopen_answers;  // the decode's questions
+  const char* shown;           // grid row 1 after the reopen
 };
 
 const Trip kTrips[] = {
     // Vesta S Wideband: RangeCode 6 in both flag nibbles.
     {&multimode::kVestasWb, "VHF 5 kHz, the worked example", "1500000 1500000 Tab Tab 0 Y", "",
      "629D490060AE0300", "", "150.0000|150.0000|   . |   . |0|Y"},
-    {&multimode::kVestasWb, "VHF 6.25 kHz", "1465125 1465125 Tab Tab 0 Y", "",
-     "639A2A00607B2100", "", "146.5125|146.5125|   . |   . |0|Y"},
+    {&multimode::kVestasWb, "VHF 6.25 kHz", "1465125 1465125 Tab Tab 0 Y", "", "639A2A00607B2100",
+     "", "146.5125|146.5125|   . |   . |0|Y"},
     // The transmit frequency fits every step, the receive one only 6.25 kHz:
     // the step code must follow the step chosen, not the transmit StepFlags.
     {&multimode::kVestasWb, "6.25 kHz chosen by the receive side", "1465000 1465125 Tab Tab 0 Y",
@@ -86,17 +86,17 @@ const Trip kTrips[] = {
      "420.3000|420.3000|   . |   . |0|Y"},
     {&multimode::kVestasWb, "STE N sets bit 2 of nibble 5", "1500000 1500000 Tab Tab 0 N", "",
      "629D4D0060AE0300", "", "150.0000|150.0000|   . |   . |0|N"},
-    {&multimode::kVestasWb, "VHF lower edge", "1360000 1360000 Tab Tab 0 Y", "",
-     "623C4A00604D0800", "", "136.0000|136.0000|   . |   . |0|Y"},
-    {&multimode::kVestasWb, "VHF upper edge, transmit extension", "1740000 1740000 Tab Tab 0 Y",
-     "", "62FF410068F00B00", "", "174.0000|174.0000|   . |   . |0|Y"},
+    {&multimode::kVestasWb, "VHF lower edge", "1360000 1360000 Tab Tab 0 Y", "", "623C4A00604D0800",
+     "", "136.0000|136.0000|   . |   . |0|Y"},
+    {&multimode::kVestasWb, "VHF upper edge, transmit extension", "1740000 1740000 Tab Tab 0 Y", "",
+     "62FF410068F00B00", "", "174.0000|174.0000|   . |   . |0|Y"},
     // Transmit N = 32768: word 10000H, nibbles 10-13 all 0 and the extension bit.
     {&multimode::kVestasWb, "transmit N 8000H", "1638400 1638400 Tab Tab 0 Y", "",
      "62FE420068000000", "", "163.8400|163.8400|   . |   . |0|Y"},
-    {&multimode::kVestasWb, "UHF lower edge", "4030250 4030250 Tab Tab 0 Y", "",
-     "605FA10060BF2B00", "", "403.0250|403.0250|   . |   . |0|Y"},
-    {&multimode::kVestasWb, "UHF upper edge", "5120000 5120000 Tab Tab 0 Y", "",
-     "6993820068040000", "", "512.0000|512.0000|   . |   . |0|Y"},
+    {&multimode::kVestasWb, "UHF lower edge", "4030250 4030250 Tab Tab 0 Y", "", "605FA10060BF2B00",
+     "", "403.0250|403.0250|   . |   . |0|Y"},
+    {&multimode::kVestasWb, "UHF upper edge", "5120000 5120000 Tab Tab 0 Y", "", "6993820068040000",
+     "", "512.0000|512.0000|   . |   . |0|Y"},
     {&multimode::kVestasWb, "low band lower edge", "0269650 0269650 Tab Tab 0 Y", "",
      "62A3DA0060A21100", "", " 26.9650| 26.9650|   . |   . |0|Y"},
     // Trekr: RangeCodes from the classifier, 82.2 MHz IF.
@@ -108,10 +108,10 @@ const Trip kTrips[] = {
      "", "146.5200|146.5200| 23.D|754.D|0|Y"},
     {&multimode::kTrekr, "transmit half step", "1465200 1465200 0719 0719 0 Y", "",
      "4A5603E3404E8FD3", "", "146.5200|146.5200| 71.9| 71.9|0|Y"},
-    {&multimode::kTrekr, "tone code bit 8", "1465200 1465200 1799 1799 0 Y", "",
-     "5A5603D0504E8BD0", "", "146.5200|146.5200|179.9|179.9|0|Y"},
-    {&multimode::kTrekr, "UHF, range code 6, transmit extension", "4625625 4625625 Tab Tab 0 Y",
-     "", "61DED9006812D000", "", "462.5625|462.5625|   . |   . |0|Y"},
+    {&multimode::kTrekr, "tone code bit 8", "1465200 1465200 1799 1799 0 Y", "", "5A5603D0504E8BD0",
+     "", "146.5200|146.5200|179.9|179.9|0|Y"},
+    {&multimode::kTrekr, "UHF, range code 6, transmit extension", "4625625 4625625 Tab Tab 0 Y", "",
+     "61DED9006812D000", "", "462.5625|462.5625|   . |   . |0|Y"},
     {&multimode::kTrekr, "low band, bandsplit 1", "0330000 0330000 Tab Tab 0 Y", "F1",
      "2245800020338800", "", " 33.0000| 33.0000|   . |   . |0|Y"},
     {&multimode::kTrekr, "low band, bandsplit 2", "0330000 0330000 Tab Tab 0 Y", "F2",
@@ -119,8 +119,8 @@ const Trip kTrips[] = {
     {&multimode::kTrekr, "CCT Y is code 6", "1465200 1465200 Tab Tab Y Y", "", "4A560300464E8B00",
      "", "146.5200|146.5200|   . |   . |3|Y"},
     // Typed 5 is code 5, which shows as 3 again.
-    {&multimode::kTrekr, "CCT 5 shows as 3", "1465200 1465200 Tab Tab 5 Y", "",
-     "4A560300454E8B00", "", "146.5200|146.5200|   . |   . |3|Y"},
+    {&multimode::kTrekr, "CCT 5 shows as 3", "1465200 1465200 Tab Tab 5 Y", "", "4A560300454E8B00",
+     "", "146.5200|146.5200|   . |   . |3|Y"},
     {&multimode::kTrekr, "VHF lower edge", "1360000 1360000 Tab Tab 0 Y", "", "0A458B00004D0800",
      "", "136.0000|136.0000|   . |   . |0|Y"},
     {&multimode::kTrekr, "VHF upper edge, transmit extension", "1740000 1740000 Tab Tab 0 Y", "",
@@ -150,8 +150,8 @@ const Trip kTrips[] = {
      "039A2A00007B0100", "", "146.5000|146.5125|   . |   . |0|Y"},
     {&multimode::kVestas, "118 Hz is stored as 01H", "1500000 1500000 1180 1180 0 Y", "",
      "029D490100AE0301", "", "150.0000|150.0000|118.8|118.8|0|Y"},
-    {&multimode::kVestas, "CCT 4 is code 15", "1500000 1500000 Tab Tab 4 Y", "",
-     "029D4900F0AE0300", "", "150.0000|150.0000|   . |   . |4|Y"},
+    {&multimode::kVestas, "CCT 4 is code 15", "1500000 1500000 Tab Tab 4 Y", "", "029D4900F0AE0300",
+     "", "150.0000|150.0000|   . |   . |4|Y"},
     {&multimode::kVestas, "DCG both ways, STE N: flag nibble 14", "1500000 1500000 023D 754D 0 N",
      "", "E29D49E300AE0331", "", "150.0000|150.0000| 23.D|754.D|0|N"},
     {&multimode::kVestas, "VHF lower edge", "1360000 1360000 Tab Tab 0 Y", "", "023C4A00004D0800",
@@ -258,8 +258,7 @@ TEST(RoundTrip, ReceiveOnlyChannelsOfEveryModel) {
 TEST(RoundTrip, ReceiveOnlyChannelMarksItsTransmitWord) {
   // Row 2 receives only: the transmit word takes the no-transmit pattern,
   // the range code of the transmit side is the one of row 1.
-  auto saved = edit_new(multimode::kTrekr,
-                        "1465200 1465200 Tab Tab 0 Y Tab 1465200 0719 Tab 1 N");
+  auto saved = edit_new(multimode::kTrekr, "1465200 1465200 Tab Tab 0 Y Tab 1465200 0719 Tab 1 N");
   ASSERT_EQ(saved.status, 0);
   const std::string file = saved.file("TEMP.PRG");
   EXPECT_EQ(record_nibbles(file, 0, 2), "4A56070042FFFBD3");
@@ -305,14 +304,14 @@ const Refusal kRefusals[] = {
     {&multimode::kTrekr, "receive-only row 2 in another band",
      "1500000 1500000 Tab Tab 0 Y Tab 4500000", "", kOutOfBand2, 7, 22},
     {&multimode::kTrekr, "outside every band", "1359950 1359950 Tab Tab 0 Y", "", kInvalid1, 6, 8},
-    {&multimode::kTrekr, "receive outside every band", "1500000 1740050 Tab Tab 0 Y", "",
-     kInvalid1, 6, 22},
+    {&multimode::kTrekr, "receive outside every band", "1500000 1740050 Tab Tab 0 Y", "", kInvalid1,
+     6, 22},
     {&multimode::kTrekr, "transmit and receive in two bands", "1500000 4500000 Tab Tab 0 Y", "",
      kOutOfBand1, 6, 22},
-    {&multimode::kTrekr, "row 2 in another band", "1500000 1500000 Tab Tab 0 Y 4500000 4500000",
-     "", kOutOfBand2, 7, 8},
-    {&multimode::kTrekr, "a receive-only first channel", "Tab 1500000 Tab Tab 0 Y", "",
-     kOutOfBand1, 6, 22},
+    {&multimode::kTrekr, "row 2 in another band", "1500000 1500000 Tab Tab 0 Y 4500000 4500000", "",
+     kOutOfBand2, 7, 8},
+    {&multimode::kTrekr, "a receive-only first channel", "Tab 1500000 Tab Tab 0 Y", "", kOutOfBand1,
+     6, 22},
     {&multimode::kTrekr, "transmit tone off the range", "1500000 1500000 0500 Tab 0 Y", "", kCtcss1,
      6, 36},
     {&multimode::kTrekr, "receive DCG code off the table", "1500000 1500000 Tab 999D 0 Y", "",
@@ -354,9 +353,9 @@ TEST(RoundTrip, RefusedRowsKeepEditingOnTheFailingField) {
     SCOPED_TRACE(std::string(t.d->name) + ": " + t.what);
     // The first Escape commits and fails; editing resumes on the field, a
     // second Escape fails again the same way, and only Q leaves (status 2).
-    auto r = harness::run(body(*t.d), {"new.bin", "9"},
-                          std::string("E ") + t.rows + " Esc " + t.answers + " Esc " + t.answers +
-                              " Q");
+    auto r =
+        harness::run(body(*t.d), {"new.bin", "9"},
+                     std::string("E ") + t.rows + " Esc " + t.answers + " Esc " + t.answers + " Q");
     EXPECT_EQ(r.status, 2);
     EXPECT_FALSE(r.exists("TEMP.PRG"));
     EXPECT_EQ(r.line(24).substr(0, std::string(t.message).size()), t.message);

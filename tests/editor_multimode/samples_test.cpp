@@ -10,8 +10,8 @@
 
 #include "editor_multimode/deliverables.h"
 #include "editor_multimode/main.h"
-#include "tests/harness/run.h"
 #include "tests/harness/multimode.h"
+#include "tests/harness/run.h"
 
 namespace {
 
@@ -93,8 +93,7 @@ TEST(Samples, TrekrSampleShowsItsChannels) {
   harness::RunOptions o;
   o.files["sample.bin"] = slurp(kSamples / "edit990-trekr.bin");
   for (const Row& w : rows) {
-    auto r = harness::run(body(multimode::kTrekr), {"sample.bin", "1"},
-                          w.page ? "PgUp Q" : "Q", o);
+    auto r = harness::run(body(multimode::kTrekr), {"sample.bin", "1"}, w.page ? "PgUp Q" : "Q", o);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.text(w.row, 8, 8), w.tx) << w.page << "/" << w.row;
     EXPECT_EQ(r.text(w.row, 22, 8), w.rx) << w.page << "/" << w.row;

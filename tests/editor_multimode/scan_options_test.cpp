@@ -46,8 +46,8 @@ void set_mode(personality::PersonalityImage& img, int m, Regs r) {
 }
 
 struct Step {
-  const char* key;  // "" for the screen as it opens
-  int field;        // 0-4, the highlighted field after the key
+  const char* key;    // "" for the screen as it opens
+  int field;          // 0-4, the highlighted field after the key
   std::string shown;  // that field's text
   Regs regs;
   int bells;
@@ -141,7 +141,8 @@ TEST(ScanOptions, OpensWithTitleLabelsAndTheValuesAsStored) {
   set_mode(rig.run->img, 5, {2, 200, 0x4B, 40, 0x01});
   rig(multimode::scan_edit_options, "Esc");
   const Picture& p = rig.pictures.at(0);
-  EXPECT_EQ(p.text(5, 5, 17), std::string("\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"));
+  EXPECT_EQ(p.text(5, 5, 17),
+            std::string("\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"));
   EXPECT_EQ(p.text(5, 22, 14), " Scan Options ");
   EXPECT_EQ(p.text(6, 7, 21), "Scan Type Selection :");
   EXPECT_EQ(p.text(7, 7, 39), "Fixed Priority in EEPROM               ");
@@ -205,13 +206,11 @@ struct ChannelCase {
 // 32 with 32 channels per mode.  The home channel steps the same way.
 TEST(ScanOptions, PriorityAndHomeChannelsWrapAtTheChannelLimit) {
   const ChannelCase cases[] = {
-      {false, 16, "PgUp", 1, "1 "},   {false, 1, "PgDn", 16, "16 "},
-      {false, 0, "Space", 16, "16 "}, {false, 0, "PgUp", 1, "1 "},
-      {false, 0, "PgDn", 1, "1 "},    {false, 15, "I", 16, "16 "},
-      {false, 40, "PgUp", 1, "1 "},   {false, 40, "Space", 1, "1 "},
-      {false, 17, "PgDn", 16, "16 "}, {true, 32, "PgUp", 1, "1 "},
-      {true, 1, "PgDn", 32, "32 "},   {true, 0, "Space", 32, "32 "},
-      {true, 16, "Q", 15, "15 "},     {true, 31, "PgUp", 32, "32 "},
+      {false, 16, "PgUp", 1, "1 "}, {false, 1, "PgDn", 16, "16 "}, {false, 0, "Space", 16, "16 "},
+      {false, 0, "PgUp", 1, "1 "},  {false, 0, "PgDn", 1, "1 "},   {false, 15, "I", 16, "16 "},
+      {false, 40, "PgUp", 1, "1 "}, {false, 40, "Space", 1, "1 "}, {false, 17, "PgDn", 16, "16 "},
+      {true, 32, "PgUp", 1, "1 "},  {true, 1, "PgDn", 32, "32 "},  {true, 0, "Space", 32, "32 "},
+      {true, 16, "Q", 15, "15 "},   {true, 31, "PgUp", 32, "32 "},
   };
   for (const ChannelCase& c : cases) {
     for (int field : {1, 3}) {
@@ -363,12 +362,9 @@ TEST(ScanOptionsThroughTheMenu, EditsTheCurrentModesEntries) {
     const char* setup;  // at the Radio Defaults screen, then the menu
     int mode;
   } cases[] = {
-      {"Esc", 0},
-      {"Esc PgUp PgUp PgUp", 3},
-      {"Esc PgDn", 7},
-      {"Tab Esc PgUp PgUp PgUp", 1},
-      {"Tab Esc PgDn", 3},
-      {"Tab Esc u u u u u u", 3},
+      {"Esc", 0},          {"Esc PgUp PgUp PgUp", 3},
+      {"Esc PgDn", 7},     {"Tab Esc PgUp PgUp PgUp", 1},
+      {"Tab Esc PgDn", 3}, {"Tab Esc u u u u u u", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setup);

@@ -1,10 +1,11 @@
 // Global Signalling Defaults, Mode Signalling Options, the erase warning and
 // the erasing of a mode's tones.
+#include "editor_multimode/signalling.h"
+
 #include <gtest/gtest.h>
 
 #include "editor_multimode/main.h"
 #include "editor_multimode/screens.h"
-#include "editor_multimode/signalling.h"
 #include "tests/editor_multimode/sig_fixture.h"
 #include "tests/harness/run.h"
 
@@ -17,19 +18,19 @@ namespace {
 
 // DurationFirst to DataIdDelay (622H-629H).
 std::array<int, 8> registers(const personality::PersonalityImage& img) {
-  return {img.duration_first,      img.tone_interval,       img.duration_second,
-          img.emergency_first[0],  img.emergency_first[1],  img.emergency_second[0],
+  return {img.duration_first,      img.tone_interval,      img.duration_second,
+          img.emergency_first[0],  img.emergency_first[1], img.emergency_second[0],
           img.emergency_second[1], img.data_id_delay};
 }
 
 // Distinct values, so that a write to the wrong register shows.
 void set_registers(personality::PersonalityImage& img) {
-  img.duration_first = 0x8A;     // 1000 ms
-  img.tone_interval = 0x01;      // 20 ms
-  img.duration_second = 0x0C;    // 2400 ms
+  img.duration_first = 0x8A;            // 1000 ms
+  img.tone_interval = 0x01;             // 20 ms
+  img.duration_second = 0x0C;           // 2400 ms
   img.emergency_first = {0xD0, 0x00};   // 300.4 Hz
   img.emergency_second = {0xFA, 0x01};  // 1000 Hz
-  img.data_id_delay = 2;         // 200 ms
+  img.data_id_delay = 2;                // 200 ms
 }
 
 std::string repeat(const std::string& key, int n) {
@@ -41,9 +42,10 @@ std::string repeat(const std::string& key, int n) {
 }  // namespace
 
 TEST(DurationFirst, CountInTensOrHundredsOfMilliseconds) {
-  const std::pair<int, int> cases[] = {{0x8A, 1000}, {0x0A, 100}, {0x64, 1000}, {0x7F, 1270},
-                                       {0xFF, 12700}, {0x80, 0},  {0x00, 0},    {0xE3, 9900}};
-  for (auto [value, ms] : cases) EXPECT_EQ(sig_duration_first_ms(static_cast<std::uint8_t>(value)), ms);
+  const std::pair<int, int> cases[] = {{0x8A, 1000},  {0x0A, 100}, {0x64, 1000}, {0x7F, 1270},
+                                       {0xFF, 12700}, {0x80, 0},   {0x00, 0},    {0xE3, 9900}};
+  for (auto [value, ms] : cases)
+    EXPECT_EQ(sig_duration_first_ms(static_cast<std::uint8_t>(value)), ms);
 }
 
 // --- Global Signalling Defaults ----------------------------------------------
@@ -153,8 +155,8 @@ TEST(GlobalDefaults, UpAndDownWrapAndOtherKeysAreIgnored) {
     const char* keys;
     int field;
   };
-  const Step steps[] = {{"Up", 6},  {"Down", 1}, {"Down Down", 3}, {"Tab Left x Space", 3},
-                        {"H", 2},   {"P P P P P", 1}};
+  const Step steps[] = {{"Up", 6}, {"Down", 1},     {"Down Down", 3}, {"Tab Left x Space", 3},
+                        {"H", 2},  {"P P P P P", 1}};
   std::vector<int> seen;
   for (const Step& st : steps) seen.push_back(s.keys(st.keys));
   s.keys("Esc");
@@ -436,8 +438,8 @@ TEST(SignallingCommand, TOpensGlobalDefaultsThenModeOptionsExceptInVestaSx) {
   // tones: Escape; menu: Escape saves.  Without the global screen the first
   // Escape closes the options and the rest goes to the menu.
   const std::string keys = "T Esc Tab Y Esc Esc Esc";
-  for (const multimode::Deliverable* d : {&multimode::kVestasWb, &multimode::kTrekr,
-                                          &multimode::kVestas, &multimode::kTrekr800}) {
+  for (const multimode::Deliverable* d :
+       {&multimode::kVestasWb, &multimode::kTrekr, &multimode::kVestas, &multimode::kTrekr800}) {
     SCOPED_TRACE(d->name);
     auto r = run_on(*d, 0x1E, keys);
     ASSERT_EQ(r.status, 0);
@@ -459,7 +461,8 @@ TEST(SignallingCommand, EditsReachTheSavedImageAndTheMenuPromptReturns) {
   ASSERT_EQ(r.status, 0);
   std::string out = r.file("TEMP.PRG");
   ASSERT_EQ(out.size(), 2048u);
-  EXPECT_EQ(harness::hex(out.substr(0x622, 8)), harness::hex(harness::bytes("32 00 00 FA 01 00 00 00")));
+  EXPECT_EQ(harness::hex(out.substr(0x622, 8)),
+            harness::hex(harness::bytes("32 00 00 FA 01 00 00 00")));
   EXPECT_EQ(harness::hex(out.substr(0x400, 4)), harness::hex(harness::bytes("00 00 D0 00")));
   EXPECT_EQ(harness::hex(out.substr(0x500, 4)), harness::hex(harness::bytes("00 00 FA 01")));
   EXPECT_EQ(out[0x618], 0x10);
@@ -478,7 +481,8 @@ TEST(SignallingCommand, TheToneSlotFollowsTheModeNotThePage) {
   expected_tones[0xBE] = '\xFA';
   expected_tones[0xBF] = '\x01';
   EXPECT_EQ(harness::hex(out.substr(0x400, 512)), harness::hex(expected_tones));
-  EXPECT_EQ(harness::hex(out.substr(0x618, 8)), harness::hex(harness::bytes("00 00 10 00 00 00 00 00")));
+  EXPECT_EQ(harness::hex(out.substr(0x618, 8)),
+            harness::hex(harness::bytes("00 00 10 00 00 00 00 00")));
   EXPECT_EQ(out[0x620], 0x1F);
 }
 

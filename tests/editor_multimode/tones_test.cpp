@@ -6,13 +6,15 @@
 #include "tests/editor_multimode/sig_fixture.h"
 
 using namespace multimode;
-using sigtest::SigRun;
 using sigtest::kHighlight;
 using sigtest::kPopup;
+using sigtest::SigRun;
 
 namespace {
 
-std::array<std::uint8_t, 512> zero_tones() { return {}; }
+std::array<std::uint8_t, 512> zero_tones() {
+  return {};
+}
 
 }  // namespace
 
@@ -24,16 +26,17 @@ TEST(ToneSlot, GroupsAndOffsetsInBothLayouts) {
     int mode, channel, group, offset, tone1, tone2;
   };
   const Case cases[] = {
-      {false, 0, 1, 0, 0, 0x400, 0x500},   {false, 0, 8, 0, 14, 0x40E, 0x50E},
-      {false, 0, 9, 1, 0, 0x410, 0x510},   {false, 3, 9, 7, 0, 0x470, 0x570},
+      {false, 0, 1, 0, 0, 0x400, 0x500},    {false, 0, 8, 0, 14, 0x40E, 0x50E},
+      {false, 0, 9, 1, 0, 0x410, 0x510},    {false, 3, 9, 7, 0, 0x470, 0x570},
       {false, 7, 16, 15, 14, 0x4FE, 0x5FE}, {true, 0, 17, 2, 0, 0x420, 0x520},
-      {true, 1, 1, 4, 0, 0x440, 0x540},    {true, 3, 32, 15, 14, 0x4FE, 0x5FE},
+      {true, 1, 1, 4, 0, 0x440, 0x540},     {true, 3, 32, 15, 14, 0x4FE, 0x5FE},
       {true, 2, 11, 9, 4, 0x494, 0x594},
   };
   for (const Case& c : cases) {
     SigRun s(c.ch32, c.mode);
     ToneSlot slot = sig_tone_slot(*s.run, c.channel);
-    SCOPED_TRACE(testing::Message() << "32=" << c.ch32 << " mode " << c.mode << " ch " << c.channel);
+    SCOPED_TRACE(testing::Message()
+                 << "32=" << c.ch32 << " mode " << c.mode << " ch " << c.channel);
     EXPECT_EQ(slot.group, c.group);
     EXPECT_EQ(slot.offset, c.offset);
     EXPECT_EQ(0x400 + sig_tone_index(*s.run, c.channel, 1), c.tone1);
@@ -52,10 +55,10 @@ TEST(EntryReader, StopsAtLengthEnterOrEscapeAndKeepsTheStopCharacter) {
   };
   const Case cases[] = {
       {"12 Enter x", 5, "12\r", 1},
-      {"12345 6", 5, "12345", 1},        // the length ends the entry without Enter
-      {"Esc x", 5, "\x1b", 1},           // Escape is kept like Enter
+      {"12345 6", 5, "12345", 1},  // the length ends the entry without Enter
+      {"Esc x", 5, "\x1b", 1},     // Escape is kept like Enter
       {"1 Esc 2", 7, "1\x1b", 1},
-      {"BS 5 Enter", 5, "\b5\r", 0},     // no line editing
+      {"BS 5 Enter", 5, "\b5\r", 0},                        // no line editing
       {"1 Left 2 Enter", 5, std::string("1\0K2\r", 5), 0},  // 0 then the scan code
       {"Enter", 1, "\r", 0},
   };
@@ -93,20 +96,14 @@ TEST(EntryReader, AScanCodeHalfBeyondTheLengthIsNotCarriedIntoTheNextEntry) {
 
 TEST(EntryConversion, IntegersAsTheDecimalConversionReadsThemWithNegativesAtZero) {
   const std::pair<std::string, long> cases[] = {
-      {"1000\r", 1000},
-      {"  42", 42},
-      {"\t5", 5},
-      {"+7\r", 7},
-      {"\r", 0},                      // Enter at once
-      {"\x1b", 0},                    // Escape at once
-      {"abc", 0},
-      {"99999", 99999},               // full width, not 16 bits
-      {"1 2", 1},
-      {std::string("12\0K3", 5), 12},  // an extended key ends the conversion
-      {"12\x1b", 12},
-      {"-50\r", 0},
-      {"-", 0},
-      {"", 0},
+      {"1000\r", 1000}, {"  42", 42},
+      {"\t5", 5},       {"+7\r", 7},
+      {"\r", 0},                                         // Enter at once
+      {"\x1b", 0},                                       // Escape at once
+      {"abc", 0},       {"99999", 99999},                // full width, not 16 bits
+      {"1 2", 1},       {std::string("12\0K3", 5), 12},  // an extended key ends the conversion
+      {"12\x1b", 12},   {"-50\r", 0},
+      {"-", 0},         {"", 0},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(sig_entry_integer(text), value) << text;
 }
@@ -123,7 +120,7 @@ TEST(EntryConversion, TonesAsTheDecimalRealConversionReadsThem) {
       {".5e3", 0x07D},
       {"2.5e+2", 0x0FA},
       {"10000e-1", 0x1FA},
-      {"1000e", 0x1FA},    // no exponent digits: the e is not part of the number
+      {"1000e", 0x1FA},  // no exponent digits: the e is not part of the number
       {"1000e+\r", 0x1FA},
       {"1000.\r", 0x1FA},
       {std::string("1000\0K", 6), 0x1FA},
@@ -132,10 +129,10 @@ TEST(EntryConversion, TonesAsTheDecimalRealConversionReadsThem) {
       {"4000", 0},
       {"976.5", 0},
       {"-1000", 0},
-      {"1e39", 0},         // beyond a float
-      {"1e99999", 0},      // beyond a double
+      {"1e39", 0},     // beyond a float
+      {"1e99999", 0},  // beyond a double
       {"1e-99", 0},
-      {"0x3E8", 0},        // no hex: reads 0
+      {"0x3E8", 0},  // no hex: reads 0
       {"inf", 0},
       {"nan", 0},
       {".", 0},
@@ -224,7 +221,9 @@ TEST(Tone9099Screen, EntriesGoToTheChannelsSlotOfTheFieldsArea) {
       {false, 0, "Tab Enter 1000 Enter", {{0x500, 0xFA}, {0x501, 0x01}}},
       {false, 3, "Up Up Up Up Up Up Up Up Enter 300 Enter", {{0x470, 0xD0}}},
       // channel 32 of mode 3 in the 32-channel layout, both tones
-      {true, 3, "Down Enter 1000 Enter Right Enter 501 Enter",
+      {true,
+       3,
+       "Down Enter 1000 Enter Right Enter 501 Enter",
        {{0x4FE, 0xFA}, {0x4FF, 0x01}, {0x5FE, 0xFA}, {0x5FF, 0x03}}},
   };
   for (const Case& c : cases) {
@@ -262,11 +261,15 @@ TEST(Tone9099Screen, ChannelsWrapAtTheLayoutsLastChannel) {
     const char* shown;
   };
   const Case cases[] = {
-      {false, "Down", "16"}, {false, "PgDn", "16"},
-      {false, "Up", " 2"},   {false, "PgUp", " 2"},
-      {false, "P", "16"},    {false, "I", " 2"},  // the letters share the codes
+      {false, "Down", "16"},
+      {false, "PgDn", "16"},
+      {false, "Up", " 2"},
+      {false, "PgUp", " 2"},
+      {false, "P", "16"},
+      {false, "I", " 2"},  // the letters share the codes
       {false, "Up Up Up Up Up Up Up Up Up Up Up Up Up Up Up Up", " 1"},
-      {true, "Down", "32"},  {true, "Down Up", " 1"},
+      {true, "Down", "32"},
+      {true, "Down Up", " 1"},
       {true, "Up Up Up Up Up Up Up Up Up Up Up Up Up Up Up Up", "17"},
   };
   for (const Case& c : cases) {
@@ -330,7 +333,9 @@ std::string repeat(const std::string& key, int n) {
   return out;
 }
 
-std::string moves(int n) { return repeat("Right", n); }
+std::string moves(int n) {
+  return repeat("Right", n);
+}
 
 }  // namespace
 
@@ -349,7 +354,8 @@ TEST(DataIdScreen, DrawsEveryFieldOfTheBlockAndHighlightsTheEmergencyId) {
 
 TEST(DataIdScreen, ShowsTheBlockOfTheCurrentMode) {
   SigRun s(true, 3);  // group 12
-  const std::uint8_t block[12] = {0x9A, 0x54, 0xA8, 0x00, 0x2F, 0xF8, 0x00, 0x00, 0x00, 0x00, 7, 200};
+  const std::uint8_t block[12] = {0x9A, 0x54, 0xA8, 0x00, 0x2F, 0xF8,
+                                  0x00, 0x00, 0x00, 0x00, 7,    200};
   for (int i = 0; i < 12; ++i) s.img().tone_data[0xC0 + i] = block[i];
   int open = s.keys("");
   s.keys("Esc");
@@ -442,8 +448,9 @@ TEST(DataIdScreen, EntriesAboveALimitStoreTheLimit) {
     for (auto [offset, value] : c.block) expected[offset] = static_cast<std::uint8_t>(value);
     EXPECT_EQ(block_of(s, 0), expected);
     std::string text = c.shown;
-    EXPECT_EQ(s.seen(shown).text(rows[c.field - 1], cols[c.field - 1], static_cast<int>(text.size())),
-              text);
+    EXPECT_EQ(
+        s.seen(shown).text(rows[c.field - 1], cols[c.field - 1], static_cast<int>(text.size())),
+        text);
   }
 }
 
@@ -485,7 +492,8 @@ TEST(DataIdScreen, FieldStopsWrapAndNeverChangeTheChannel) {
   highlighted(down1, 12, 21, 4);
   highlighted(up11, 20, 47, 3);
   highlighted(at10, 18, 53, 2);
-  for (int snap : {at11, at1, back11, down1, up11, at10}) EXPECT_EQ(s.seen(snap).text(20, 31, 2), " 1");
+  for (int snap : {at11, at1, back11, down1, up11, at10})
+    EXPECT_EQ(s.seen(snap).text(20, 31, 2), " 1");
 }
 
 TEST(DataIdScreen, KeysWithoutAMeaningChangeNothing) {

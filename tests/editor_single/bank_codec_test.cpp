@@ -81,8 +81,8 @@ TEST(BankLayout, EveryChannelHasItsTwoHalvesInItsBanksRows) {
   struct Case {
     int channel, rx, tx;  // first characters of the receive and transmit halves
   };
-  const Case cases[] = {{1, 32, 48},   {2, 64, 80},   {7, 224, 240}, {8, 0, 16},
-                        {9, 40, 56},   {15, 232, 248}, {16, 8, 24}};
+  const Case cases[] = {{1, 32, 48}, {2, 64, 80},    {7, 224, 240}, {8, 0, 16},
+                        {9, 40, 56}, {15, 232, 248}, {16, 8, 24}};
   for (const Case& c : cases) {
     EXPECT_EQ(half_start(c.channel, false), c.rx) << c.channel;
     EXPECT_EQ(half_start(c.channel, true), c.tx) << c.channel;
@@ -125,7 +125,7 @@ TEST(BankCommit, CountsTheChannelsOfEachBankLessOne) {
       EXPECT_EQ(rig.value(bank::kBankCountAChar) & 8, has(7) || sx ? 8u : 0u) << d->name;
       EXPECT_EQ(rig.value(bank::kBankCountBChar) & 8, has(16) || sx ? 8u : 0u) << d->name;
       EXPECT_EQ(rig.value(kCctTimeChar) & 7, 0u) << d->name;  // the time is merged at saving
-      EXPECT_EQ(rig.asked, 0) << d->name;                    // UHF asks nothing
+      EXPECT_EQ(rig.asked, 0) << d->name;                     // UHF asks nothing
     }
   }
 }
@@ -149,11 +149,16 @@ TEST(BankClassifier, HalcyonSTakesTheBandsplitAnswerAsTheClassOfVhf) {
     bool asks;
   };
   const Case cases[] = {
-      {0, 1, BAND_EMPTY, false},           {13'600'000, 1, 1, true},
-      {17'400'000, 2, 2, true},            {14'652'000, 2, 2, true},
-      {13'599'500, 1, BAND_INVALID, false}, {17'400'500, 1, BAND_INVALID, false},
-      {40'302'500, 1, 3, false},           {40'302'000, 1, BAND_INVALID, false},
-      {46'997'500, 1, 3, false},           {47'000'000, 1, BAND_INVALID, false},
+      {0, 1, BAND_EMPTY, false},
+      {13'600'000, 1, 1, true},
+      {17'400'000, 2, 2, true},
+      {14'652'000, 2, 2, true},
+      {13'599'500, 1, BAND_INVALID, false},
+      {17'400'500, 1, BAND_INVALID, false},
+      {40'302'500, 1, 3, false},
+      {40'302'000, 1, BAND_INVALID, false},
+      {46'997'500, 1, 3, false},
+      {47'000'000, 1, BAND_INVALID, false},
       {14'652'000, 0, BAND_INVALID, true},  // no answer could be had
   };
   for (const Case& c : cases) {
@@ -179,22 +184,33 @@ const Refusal kRefusals[] = {
     {"Rx fits no step", {{1, "146.5200", "146.5210"}}, 0, 1, 6, 22},
     {"Tx below VHF", {{1, "135.9950", "146.5200"}}, 0, 1, 6, 8},
     {"Rx above the S UHF band", {{1, "403.0250", "470.0000"}}, 0, 1, 6, 22, &single::kHalcyonS},
-    {"Rx above the SX UHF band", {{1, "403.0250", "512.0050"}}, 0, 1, 6, 22,
-     &single::kHalcyonSX},
+    {"Rx above the SX UHF band", {{1, "403.0250", "512.0050"}}, 0, 1, 6, 22, &single::kHalcyonSX},
     {"Tx in another band than the page",
-     {{1, "146.5200", "146.5200"}, {2, "403.0250", "403.0250"}}, 1, 2, 7, 8},
+     {{1, "146.5200", "146.5200"}, {2, "403.0250", "403.0250"}},
+     1,
+     2,
+     7,
+     8},
     {"Rx in another band than its Tx", {{1, "146.5200", "403.0250"}}, 1, 1, 6, 22},
     {"receive only before the page has a class", {{1, "", "146.5200"}}, 1, 1, 6, 22},
     {"transmit without receive", {{1, "146.5200", ""}}, 0, 1, 6, 22},
-    {"transmit without receive in bank B", {{1, "146.5200", "146.5200"}, {10, "146.5200", ""}}, 0,
-     10, 15, 22},
+    {"transmit without receive in bank B",
+     {{1, "146.5200", "146.5200"}, {10, "146.5200", ""}},
+     0,
+     10,
+     15,
+     22},
     {"no common step", {{1, "146.5200", "146.5125"}}, 0, 1, 6, 8},
     {"UHF off the 12.5 kHz step", {{1, "450.0050", "450.0050"}}, 0, 1, 6, 8},
     {"Tx CTCSS off the list", {{1, "146.5200", "146.5200", "115.0"}}, 2, 1, 6, 36},
     {"Rx CTCSS above 210", {{1, "146.5200", "146.5200", "", "211.0"}}, 2, 1, 6, 49},
     {"Tx DCG off the table", {{1, "146.5200", "146.5200", "055.D"}}, 3, 1, 6, 36},
     {"Rx DCG off the table", {{1, "146.5200", "146.5200", "", "075.D"}}, 3, 1, 6, 49},
-    {"an empty row is read whole", {{1, "146.5200", "146.5200"}, {3, "", "", "115.0"}}, 2, 3, 8,
+    {"an empty row is read whole",
+     {{1, "146.5200", "146.5200"}, {3, "", "", "115.0"}},
+     2,
+     3,
+     8,
      36},
 };
 
@@ -202,14 +218,12 @@ const Refusal kRefusals[] = {
 // character longer).
 std::string message_text(const Deliverable& d, int message, int channel) {
   const bool s = &d == &single::kHalcyonS;
-  const char* const texts_s[] = {" Channel %d is Invalid                 ",
-                                 " Channel %d is Out of Band             ",
-                                 " CTCSS tone on %d is Invalid           ",
-                                 " DCG Code on %d is Invalid             "};
-  const char* const texts_sx[] = {"  Channel %d is Invalid                ",
-                                  "  Channel %d is Out of Band            ",
-                                  "  CTCSS tone on %d is Invalid          ",
-                                  "  DCG Code on %d is Invalid            "};
+  const char* const texts_s[] = {
+      " Channel %d is Invalid                 ", " Channel %d is Out of Band             ",
+      " CTCSS tone on %d is Invalid           ", " DCG Code on %d is Invalid             "};
+  const char* const texts_sx[] = {
+      "  Channel %d is Invalid                ", "  Channel %d is Out of Band            ",
+      "  CTCSS tone on %d is Invalid          ", "  DCG Code on %d is Invalid            "};
   std::string t = (s ? texts_s : texts_sx)[message];
   t.replace(t.find("%d"), 2, std::to_string(channel));
   return t;
@@ -254,9 +268,22 @@ constexpr const char* kE = "00000F0000000F00";  // a row of empty edit-halcyon-s
 TEST(BankDecode, TheFirstChannelShownFixesTheAnswerForEveryChannel) {
   // A1 empty; A2 146.52 MHz at bandsplit 2 (N 27,164); B1 170.00 MHz at
   // bandsplit 2 (N 31,860, Tx N 34,000 extended).
-  const std::vector<std::string> rows = {
-      kE,         kE,  "00000F00028F4B00", "00000F0008900900", "024DC10000000F00",
-      "004E8B0000000F00", kE, kE, kE, kE, kE, kE, kE, kE, kE, kE};
+  const std::vector<std::string> rows = {kE,
+                                         kE,
+                                         "00000F00028F4B00",
+                                         "00000F0008900900",
+                                         "024DC10000000F00",
+                                         "004E8B0000000F00",
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE};
   BankRig rig(single::kHalcyonS);
   rig.answer = 2;
   std::string shown_when_asked;
@@ -283,9 +310,22 @@ TEST(BankDecode, TheFirstChannelShownFixesTheAnswerForEveryChannel) {
 TEST(BankDecode, AFirstChannelThatTakesNoAnswerAsksNothing) {
   // A1 UHF 403.0250 MHz; A2 a code-2 channel, which is then read without
   // any IF correction (N 31,444 x 5 kHz).
-  const std::vector<std::string> rows = {
-      kE, kE, "0990220000000F00", "80BF2BF100000F00", "025F49B000000F00", "804E8B0100000F00",
-      kE, kE, kE, kE, kE, kE, kE, kE, kE, kE};
+  const std::vector<std::string> rows = {kE,
+                                         kE,
+                                         "0990220000000F00",
+                                         "80BF2BF100000F00",
+                                         "025F49B000000F00",
+                                         "804E8B0100000F00",
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE,
+                                         kE};
   BankRig rig(single::kHalcyonS);
   rig.decode(rows);
   EXPECT_EQ(rig.asked, 0);
@@ -303,8 +343,7 @@ TEST(BankDecode, CountsAndTimeAreReadWithoutChangingTheImage) {
   BankRig rig(single::kHalcyonS);
   rig.ctx.if_choice = 1;
   rig.decode(rows);
-  EXPECT_EQ(std::string(rig.img.chars.begin(), rig.img.chars.end()),
-            bank_test::image(rows));
+  EXPECT_EQ(std::string(rig.img.chars.begin(), rig.img.chars.end()), bank_test::image(rows));
   EXPECT_EQ(rig.ctx.cct_time_code, 3);
   EXPECT_EQ(harness::grid_fields(rig.pc, 7), "165.0000|165.0000|   . |   . |N|Y");
   EXPECT_EQ(harness::grid_fields(rig.pc, 8), "165.0000|170.0000| 23.D|754.D|N|N");
@@ -317,16 +356,15 @@ TEST(BankDecode, RecordsTheEncoderNeverWrites) {
   // shows the bare channel numbers.
   BankRig s(single::kHalcyonS);
   s.ctx.if_choice = 1;
-  s.decode({kE, kE, "EAA1C2E300000F00", "08108A3100000F00", "1AA1C2E300000F00",
-            "08108A3100000F00", "055F49B000000F00", "804E8B0100000F00", kE, kE, kE, kE, kE, kE,
-            kE, kE});
+  s.decode({kE, kE, "EAA1C2E300000F00", "08108A3100000F00", "1AA1C2E300000F00", "08108A3100000F00",
+            "055F49B000000F00", "804E8B0100000F00", kE, kE, kE, kE, kE, kE, kE, kE});
   EXPECT_EQ(harness::grid_fields(s.pc, 1), "165.0000|170.0000| 23.D|754.D|N|N");
   EXPECT_EQ(harness::grid_fields(s.pc, 2), "165.0000|170.0000| 23.0|754.0|N|Y");
   EXPECT_EQ(harness::grid_fields(s.pc, 3), "  0.2930|  0.3144|118.8|100.0|Y|Y");
   BankRig sx(single::kHalcyonSX);
   constexpr const char* kX = "08FFFF0008FFFF00";
-  sx.decode({kX, kX, "EAB202D908FFFF00", "804E8B7208FFFF00", "1AB202D908FFFF00",
-             "804E8B7208FFFF00", kX, kX, kX, kX, kX, kX, kX, kX, kX, kX});
+  sx.decode({kX, kX, "EAB202D908FFFF00", "804E8B7208FFFF00", "1AB202D908FFFF00", "804E8B7208FFFF00",
+             kX, kX, kX, kX, kX, kX, kX, kX, kX, kX});
   EXPECT_EQ(harness::grid_fields(sx.pc, 1), "146.5200|146.5200| 23.D|431.D|Y|Y");
   EXPECT_EQ(harness::grid_fields(sx.pc, 2), "146.5200|146.5200| 23.0|431.0|Y|N");
 }

@@ -74,8 +74,8 @@ TEST(BankFiles, ACommitOfTheGridAsShownSavesTheFileItWasReadFrom) {
   // saved; the counts are rebuilt from the channels and the time is the one
   // read.
   for (const Deliverable* d : bank_test::kHalcyons) {
-    const std::string file = d == &single::kHalcyonS ? image(bank_test::kRowsS, "1")
-                                                     : image(bank_test::kRowsSX);
+    const std::string file =
+        d == &single::kHalcyonS ? image(bank_test::kRowsS, "1") : image(bank_test::kRowsSX);
     auto r = harness::run(answering_body(*d), {"p.hex", "1"}, "E Esc F1 Esc", with_file(file));
     ASSERT_EQ(r.status, 0) << d->name;
     EXPECT_EQ(harness::hex(r.file("TEMP.PRG")), harness::hex(file)) << d->name;

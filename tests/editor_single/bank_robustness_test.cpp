@@ -85,8 +85,8 @@ TEST(BankGarbled, OpenedAndSavedUnchangedButForTheTimeCharacter) {
       expect_clean_end(*d, r, what(*d, g.name));
       // Character 17 is written back as the digit of the value it read as.
       std::string expected = as_image(g.data, kImage);
-      expected[17] = "0123456789ABCDEF"[personality::grid_char_value(
-          static_cast<std::uint8_t>(expected[17]))];
+      expected[17] =
+          "0123456789ABCDEF"[personality::grid_char_value(static_cast<std::uint8_t>(expected[17]))];
       EXPECT_EQ(harness::hex(saved.substr(0, kImage)), harness::hex(expected)) << what(*d, g.name);
       const char kept = g.data.size() > kImage ? g.data[kImage] : '\0';
       if (d->keeps_if_choice && (kept == '1' || kept == '2')) {
@@ -140,8 +140,8 @@ TEST(BankGarbled, PrintedOrEndedAtTheQuestion) {
 
 // Whole entries now and then, so that some rows pass the commit.
 const std::vector<std::string> kWords = {"1465200", "1465125", "1700000", "4030250", "4096000",
-                                         "4095875", "1739875", "1188", "023D", "754D",
-                                         "1000",    "Y",       "N",       "0000", "5120000"};
+                                         "4095875", "1739875", "1188",    "023D",    "754D",
+                                         "1000",    "Y",       "N",       "0000",    "5120000"};
 
 // One pick in 40 an Escape, three a word.
 std::vector<unsigned> random_keys(std::uint32_t seed, int count) {

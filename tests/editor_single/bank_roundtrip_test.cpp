@@ -27,9 +27,9 @@ constexpr const char* kEmptySX = "08FFFF0008FFFF00";
 struct Trip {
   const char* what;
   const Deliverable* d;
-  const char* keys;     // at the menu of a new personality, up to the menu again
+  const char* keys;               // at the menu of a new personality, up to the menu again
   std::vector<std::string> rows;  // the 16 rows of TEMP.PRG
-  const char* tail;     // the 257th character of edit-halcyon-s
+  const char* tail;               // the 257th character of edit-halcyon-s
   std::vector<std::pair<int, const char*>> shown;  // grid rows after the reopen; others blank
 };
 

@@ -51,7 +51,6 @@ int test_commit(DataContext& ctx, const personality::Codec&, HexImage& img) {
   return 0;
 }
 
-
 constexpr screen::ScreenText kQuestionLines[] = {{12, 22, "F1 or F2"}};
 const editor::Question kQuestion{
     {screen::WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},

@@ -84,7 +84,6 @@ int test_commit(DataContext& ctx, const personality::Codec&, HexImage&) {
   return 0;
 }
 
-
 Deliverable with_test_codec(const Deliverable& base) {
   return harness::with_codec(base, test_decode, test_commit);
 }

@@ -37,14 +37,14 @@ harness::RunResult print(const Deliverable& d, const std::string& image,
 
 TEST(SingleReport, TrekrWholeReport) {
   const std::string c1 = "4A560300414E8B00";  // 146.52 MHz both ways, CCT 1
-  auto r = print(single::kTrekr,
-                 image_of({c1, "5A5603D0404E8FD3",  // 71.9 Hz out, 179.9 Hz in
-                           "4A56070041000FD3",      // receive only, 71.9 Hz out, STE N
-                           "E1DED9E3E812D031",      // 462.5625 MHz, DCG 023 and 754
-                           c1, c1, c1, c1, c1, c1,
-                           "00000F0000000F00",  // channel 11 empty: the report ends here
-                           c1},
-                          "00000F0000000F00"));
+  auto r =
+      print(single::kTrekr, image_of({c1, "5A5603D0404E8FD3",  // 71.9 Hz out, 179.9 Hz in
+                                      "4A56070041000FD3",      // receive only, 71.9 Hz out, STE N
+                                      "E1DED9E3E812D031",      // 462.5625 MHz, DCG 023 and 754
+                                      c1, c1, c1, c1, c1, c1,
+                                      "00000F0000000F00",  // channel 11 empty: the report ends here
+                                      c1},
+                                     "00000F0000000F00"));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.pc->printed, std::vector<std::string>{"TEMP.PRG"});
   EXPECT_EQ(r.file("TEMP.PRG"),
@@ -112,8 +112,7 @@ TEST(SingleReport, ModelLinesAndChannelLinesOfEachProgram) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d->name);
-    const std::string empty =
-        c.d == &single::kTrekr800 ? "0FFFFB000CFFFB00" : "00000F0000000F00";
+    const std::string empty = c.d == &single::kTrekr800 ? "0FFFFB000CFFFB00" : "00000F0000000F00";
     auto r = print(*c.d, image_of(c.channels, empty), c.answers);
     EXPECT_EQ(r.status, 1);
     const std::string report = r.file("TEMP.PRG");

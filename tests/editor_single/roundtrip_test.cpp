@@ -26,7 +26,8 @@ using single::Deliverable;
 // the commit read.
 harness::RunResult edit_new(const Deliverable& d, const std::string& rows,
                             const std::string& answers = "") {
-  return harness::run(answering_body(d), {"new.hex", "2"}, "E " + rows + " Esc " + answers + " Esc");
+  return harness::run(answering_body(d), {"new.hex", "2"},
+                      "E " + rows + " Esc " + answers + " Esc");
 }
 
 // The saved file opened again; `answers` for the questions of the decode,
@@ -60,16 +61,16 @@ const Trip kTrips[] = {
     {&single::kVestasWb, "VHF 5 kHz, the worked example", "1500000 1500000 Tab Tab 0 Y", "",
      "629D490060AE0300", "", "150.0000|150.0000|   . |   . |0|Y"},
     // Rx N = 13,581,250 / 625 = 21730 (V A9A2H), code 3.
-    {&single::kVestasWb, "VHF 6.25 kHz", "1465125 1465125 Tab Tab 0 Y", "", "639A2A00607B2100",
-     "", "146.5125|146.5125|   . |   . |0|Y"},
+    {&single::kVestasWb, "VHF 6.25 kHz", "1465125 1465125 Tab Tab 0 Y", "", "639A2A00607B2100", "",
+     "146.5125|146.5125|   . |   . |0|Y"},
     {&single::kVestasWb, "VHF lower edge", "1360000 1360000 Tab Tab 0 Y", "", "623C4A00604D0800",
      "", "136.0000|136.0000|   . |   . |0|Y"},
     // Tx N = 34800: V 10F00H, its bit 16 in nibble 9.
     {&single::kVestasWb, "VHF upper edge, transmit extension", "1740000 1740000 Tab Tab 0 Y", "",
      "62FF410068F00B00", "", "174.0000|174.0000|   . |   . |0|Y"},
     // Tx N = 32768: V 10000H, nibbles 10-13 all 0.
-    {&single::kVestasWb, "transmit N 8000H", "1638400 1638400 Tab Tab 0 Y", "",
-     "62FE420068000000", "", "163.8400|163.8400|   . |   . |0|Y"},
+    {&single::kVestasWb, "transmit N 8000H", "1638400 1638400 Tab Tab 0 Y", "", "62FE420068000000",
+     "", "163.8400|163.8400|   . |   . |0|Y"},
     {&single::kVestasWb, "UHF lower edge", "4030250 4030250 Tab Tab 0 Y", "", "605FA10060BF2B00",
      "", "403.0250|403.0250|   . |   . |0|Y"},
     // Rx N = 41,960,000 / 1250 = 32768: step code 9.
@@ -201,8 +202,8 @@ const Trip kTrips[] = {
 
     // Trekr 800 MHz: no gap, bits 6 and 16 in flag nibbles, the CCT's two low bits.
     // Rx N = 61505 (F041H), Tx N = 68081 (109F1H: bits 16 and 6).
-    {&single::kTrekr800, "851.0125 MHz", "8510125 8510125 Tab Tab 0 Y", "", "650F10006C901B00",
-     "", "851.0125|851.0125|   . |   . |0|Y"},
+    {&single::kTrekr800, "851.0125 MHz", "8510125 8510125 Tab Tab 0 Y", "", "650F10006C901B00", "",
+     "851.0125|851.0125|   . |   . |0|Y"},
     // Rx N = 58960 (E650H, bit 6: step code 5); Tx N = 65536.
     {&single::kTrekr800, "transmit N 10000H, CCT Y", "8192000 8192000 Tab Tab Y Y", "",
      "056E01000B000000", "", "819.2000|819.2000|   . |   . |3|Y"},
@@ -250,8 +251,8 @@ TEST(SingleRoundTrip, ReceiveOnlyChannels) {
       {&single::kVestasWb, "1500000 1500000 Tab Tab 0 Y Tab 1465125 0719 754D 2 N",
        "E39A2EE364000FD3", "   .    |146.5125| 71.9|754.D|2|N"},
       // Where edit990-trekr writes FFFB; CCT 1 as read; Tx range 4 of row 1.
-      {&single::kTrekr, "1465200 1465200 Tab Tab 0 Y Tab 1465200 0719 Tab 1 N",
-       "4A56070041000FD3", "   .    |146.5200| 71.9|   . |1|N"},
+      {&single::kTrekr, "1465200 1465200 Tab Tab 0 Y Tab 1465200 0719 Tab 1 N", "4A56070041000FD3",
+       "   .    |146.5200| 71.9|   . |1|N"},
       // Flag nibble 8: receive DCG, STE Y; CCT 2 is code 7.
       {&single::kVestas, "1500000 1500000 Tab Tab 0 Y Tab 1465200 0670 754D 2 Y",
        "824DC1E370000F10", "   .    |146.5200| 67.0|754.D|2|Y"},
@@ -337,8 +338,8 @@ const Refusal kRefusals[] = {
      6, 8, false},
     {&single::kTrekr, "outside every band", "1359950 1359950 Tab Tab 0 Y", "", kInvalid1, 6, 8,
      false},
-    {&single::kTrekr800, "not a multiple of 6.25 kHz", "8510060 8510125 Tab Tab 0 Y", "",
-     kInvalid1, 6, 8, false},
+    {&single::kTrekr800, "not a multiple of 6.25 kHz", "8510060 8510125 Tab Tab 0 Y", "", kInvalid1,
+     6, 8, false},
     {&single::kTrekr800, "below 806 MHz", "8059875 8059875 Tab Tab 0 Y", "", kInvalid1, 6, 8,
      false},
     // A receive-only first channel has no band to be in yet.
@@ -350,8 +351,8 @@ const Refusal kRefusals[] = {
      kOutOfBand2, 7, 8, false},
     {&single::kTrekr, "transmit tone off the range", "1500000 1500000 0500 Tab 0 Y", "", kCtcss1, 6,
      36, true},
-    {&single::kTrekr, "receive DCG code off the table", "1500000 1500000 Tab 999D 0 Y", "", kDcg1, 6,
-     49, true},
+    {&single::kTrekr, "receive DCG code off the table", "1500000 1500000 Tab 999D 0 Y", "", kDcg1,
+     6, 49, true},
     {&single::kVestas, "tone off the list", "1500000 1500000 1010 Tab 0 Y", "", kCtcss1, 6, 36,
      true},
     {&single::kVestas, "DCG 000", "1500000 1500000 000D Tab 0 Y", "", kDcg1, 6, 36, true},
@@ -392,10 +393,10 @@ const Refusal kRefusals[] = {
     {&single::kVestasX, "receive 148.0 MHz, STE N, 57.5 MHz IF", "1480125 1480000 Tab Tab 0 N",
      "F1", kInvalid1, 6, 22, false},
     // Tx N = 65471 (FFBFH) and 65535: FFFB in nibbles 10-13.
-    {&single::kTrekr800, "transmit 818.3875 MHz", "8183875 8183875 Tab Tab 0 Y", "", kInvalid1, 6, 8,
-     false},
-    {&single::kTrekr800, "transmit 819.1875 MHz", "8191875 8191875 Tab Tab 0 Y", "", kInvalid1, 6, 8,
-     false},
+    {&single::kTrekr800, "transmit 818.3875 MHz", "8183875 8183875 Tab Tab 0 Y", "", kInvalid1, 6,
+     8, false},
+    {&single::kTrekr800, "transmit 819.1875 MHz", "8191875 8191875 Tab Tab 0 Y", "", kInvalid1, 6,
+     8, false},
 
     // Rows the decoder would hide or drop.
     {&single::kVestasWb, "a channel after an empty row", "Enter 1500000 1500000 Tab Tab 0 Y", "",

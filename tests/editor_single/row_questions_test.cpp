@@ -73,7 +73,8 @@ TEST(RowQuestions, VestaSxDecodeAsksAtTheFirstVhfRecordWhileNoAnswerIsHeld) {
   for (const Case& c : cases) {
     harness::RunOptions o;
     o.files["p.hex"] = c.file;
-    auto r = harness::run_with_pictures(answering_body(single::kVestasX), {"p.hex", "1"}, c.keys, o);
+    auto r =
+        harness::run_with_pictures(answering_body(single::kVestasX), {"p.hex", "1"}, c.keys, o);
     EXPECT_EQ(r.result.status, 0) << c.keys;
     EXPECT_EQ(waits_in_question(r), c.asks) << c.keys;
     EXPECT_EQ(r.pictures.back().text(6, 22, 8), c.rx) << c.keys;
@@ -105,13 +106,12 @@ TEST(RowQuestions, TrekrAsksTheBandsplitAtTheFirstLowBandReceiveFrequency) {
   const Case cases[] = {
       {"VHF asks nothing", "E 1550000 1550000 Tab Tab 0 Y Esc Esc", 0, 0, true},
       {"low band asks once per commit, however many rows",
-       "E 0330000 0330000 Tab Tab 0 Y 0340000 0340000 Tab Tab 0 Y Esc F1 E Esc F2 Esc", 2, 0,
-       true},
+       "E 0330000 0330000 Tab Tab 0 Y 0340000 0340000 Tab Tab 0 Y Esc F1 E Esc F2 Esc", 2, 0, true},
       // Channel 1 empty: the question comes at channel 2, which is then
       // refused as a channel behind an empty row.
       {"after an empty first row", "E Enter 0330000 0330000 Tab Tab 0 Y Esc F1 Q", 1, 2, false},
-      {"Q in the question ends with 0 and saves nothing", "E 0330000 0330000 Tab Tab 0 Y Esc Q",
-       1, 0, false},
+      {"Q in the question ends with 0 and saves nothing", "E 0330000 0330000 Tab Tab 0 Y Esc Q", 1,
+       0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -56,9 +56,10 @@ inline std::string repeat(const std::string& keys, int n) {
 // grid reads as keys, a Ctrl letter and Alt held alone.
 inline std::vector<unsigned> key_pool() {
   std::vector<unsigned> pool;
-  for (const char* name : {"Enter", "Tab", "BS", "Space", "F1", "F2", "F3", "F4", "F5", "F6",
-                           "F7", "F8", "F9", "F10", "ShiftF1", "Home", "Up", "PgUp", "Left",
-                           "Right", "End", "Down", "PgDn", "Ins", "Del", "Alt", "^A", "^Z"}) {
+  for (const char* name :
+       {"Enter", "Tab",  "BS",   "Space", "F1",      "F2",   "F3", "F4",   "F5",   "F6",
+        "F7",    "F8",   "F9",   "F10",   "ShiftF1", "Home", "Up", "PgUp", "Left", "Right",
+        "End",   "Down", "PgDn", "Ins",   "Del",     "Alt",  "^A", "^Z"}) {
     pool.push_back(platform::key_by_name(name));
   }
   for (char c : std::string("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPRSTUVWXYZ.;?<-")) {

@@ -30,7 +30,9 @@ class KeyHookMachine : public platform::ScriptedMachine {
 
 }  // namespace
 
-std::string default_prg2def() { return bytes("00 1F 00 17 00 30 00 4E 00"); }
+std::string default_prg2def() {
+  return bytes("00 1F 00 17 00 30 00 4E 00");
+}
 
 RunResult::~RunResult() {
   if (!dir.empty()) {
@@ -54,7 +56,9 @@ std::filesystem::path samples_dir() {
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "samples";
 }
 
-std::string RunResult::file(const std::string& name) const { return slurp(dir / name); }
+std::string RunResult::file(const std::string& name) const {
+  return slurp(dir / name);
+}
 
 RunResult run(const platform::ProgramBody& body, const std::vector<std::string>& args,
               const std::vector<unsigned>& keys, const RunOptions& options) {

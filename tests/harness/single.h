@@ -41,9 +41,8 @@ inline platform::ProgramBody body_of_copy(const single::Deliverable& row) {
 }
 
 // The row-layout programs, whose images hold one channel record per row.
-inline const single::Deliverable* const kRowLayout[] = {&single::kTrekr, &single::kVestasWb,
-                                                       &single::kVestas, &single::kVestasX,
-                                                       &single::kTrekr800};
+inline const single::Deliverable* const kRowLayout[] = {
+    &single::kTrekr, &single::kVestasWb, &single::kVestas, &single::kVestasX, &single::kTrekr800};
 
 // A question that only answers, in a small box of its own: F1 1, F2 2, a
 // typed Q ends the run with 0.  Tests put it where a row's codec asks a

@@ -1,8 +1,9 @@
 // Band classes and range codes of the radio models, at the band
 // edges and the range thresholds.
+#include "personality/band.h"
+
 #include <gtest/gtest.h>
 
-#include "personality/band.h"
 #include "personality/models/models.h"
 #include "tests/personality/codec_fixture.h"
 

@@ -66,11 +66,11 @@ inline personality::Codec codec_of(std::string_view deliverable) {
   if (deliverable == "edit990-trekr")
     return Codec{
         m::trekr(), personality::kRecordEmptyTrekr, personality::kCctComputed, m::trekr_bands(),
-        k98,        {false, false, true, false},           kMultiModeMessages};
+        k98,        {false, false, true, false},    kMultiModeMessages};
   if (deliverable == "edit990-vestas")
     return Codec{
         m::vestas(), personality::kRecordEmpty000F, personality::kCctVestaS, m::vestas_bands(),
-        k98,         {false, true, false, false},          kMultiModeMessages};
+        k98,         {false, true, false, false},   kMultiModeMessages};
   if (deliverable == "edit990-trekr800")
     return Codec{m::trekr800(),
                  personality::kRecordEmptyTrekr800,
@@ -82,7 +82,7 @@ inline personality::Codec codec_of(std::string_view deliverable) {
   if (deliverable == "edit990-vestasx")
     return Codec{
         m::vestasx(), personality::kRecordEmpty000F, personality::kCctComputed, m::vestasx_bands(),
-        k98,          {true, true, false, false},           kMultiModeMessages};
+        k98,          {true, true, false, false},    kMultiModeMessages};
   throw std::invalid_argument("no codec row for " + std::string(deliverable));
 }
 
@@ -95,24 +95,44 @@ inline personality::Codec single_codec_of(std::string_view deliverable) {
   constexpr personality::CtcssTable k98{0x98};
   constexpr personality::CommitForm kPlain{false, true, false, true};
   if (deliverable == "edit-trekr")
-    return Codec{m::trekr(),     personality::kRecordEmpty000F, personality::kCctAsReadTrekr,
-                 m::trekr_bands(), k98,                          {false, true, true, true},
+    return Codec{m::trekr(),
+                 personality::kRecordEmpty000F,
+                 personality::kCctAsReadTrekr,
+                 m::trekr_bands(),
+                 k98,
+                 {false, true, true, true},
                  kRowLayoutMessages};
   if (deliverable == "edit-vestas-wb")
-    return Codec{m::vestas_wb(),       personality::kRecordEmpty000F, personality::kCctComputed,
-                 m::vestas_wb_bands(), k98,                           kPlain,
+    return Codec{m::vestas_wb(),
+                 personality::kRecordEmpty000F,
+                 personality::kCctComputed,
+                 m::vestas_wb_bands(),
+                 k98,
+                 kPlain,
                  kRowLayoutMessages};
   if (deliverable == "edit-vestas")
-    return Codec{m::vestas(),       personality::kRecordEmpty000F, personality::kCctVestaS,
-                 m::vestas_bands(), {0x01},                        kPlain,
+    return Codec{m::vestas(),
+                 personality::kRecordEmpty000F,
+                 personality::kCctVestaS,
+                 m::vestas_bands(),
+                 {0x01},
+                 kPlain,
                  kRowLayoutMessages};
   if (deliverable == "edit-vestasx")
-    return Codec{m::vestasx(),          personality::kRecordEmpty000F, personality::kCctComputed,
-                 m::vestasx_135_bands(), k98,                          {true, true, false, true},
+    return Codec{m::vestasx(),
+                 personality::kRecordEmpty000F,
+                 personality::kCctComputed,
+                 m::vestasx_135_bands(),
+                 k98,
+                 {true, true, false, true},
                  kRowLayoutMessages};
   if (deliverable == "edit-trekr800")
-    return Codec{m::trekr800(),       personality::kRecordEmptyTrekr800, personality::kCctAsRead800,
-                 m::trekr800_bands(), k98,                               kPlain,
+    return Codec{m::trekr800(),
+                 personality::kRecordEmptyTrekr800,
+                 personality::kCctAsRead800,
+                 m::trekr800_bands(),
+                 k98,
+                 kPlain,
                  kRowLayoutMessages};
   throw std::invalid_argument("no codec row for " + std::string(deliverable));
 }

@@ -31,7 +31,9 @@ struct CommitRig : codec_test::Rig {
     screen::scr_put_string(scr, r, 62, cct);
     screen::scr_put_string(scr, r, 70, ste);
   }
-  std::string record(int page, int channel) const { return harness::page_record(img, page, channel); }
+  std::string record(int page, int channel) const {
+    return harness::page_record(img, page, channel);
+  }
 };
 
 TEST(Commit, AnEmptyGridStoresEmptyRecords) {
@@ -40,10 +42,8 @@ TEST(Commit, AnEmptyGridStoresEmptyRecords) {
     const char* empty;
   };
   const Case cases[] = {
-      {"edit990-vestas-wb", "00000F0000000F00"},
-      {"edit990-trekr", "0FFFFB0008FFFB00"},
-      {"edit990-vestas", "00000F0000000F00"},
-      {"edit990-trekr800", "0FFFFB000CFFFB00"},
+      {"edit990-vestas-wb", "00000F0000000F00"}, {"edit990-trekr", "0FFFFB0008FFFB00"},
+      {"edit990-vestas", "00000F0000000F00"},    {"edit990-trekr800", "0FFFFB000CFFFB00"},
       {"edit990-vestasx", "00000F0000000F00"},
   };
   for (const Case& c : cases) {

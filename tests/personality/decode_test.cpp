@@ -7,8 +7,8 @@
 #include "personality/ctcss.h"
 #include "personality/models/models.h"
 #include "personality/page_decode.h"
-#include "tests/harness/records.h"
 #include "tests/harness/grid_text.h"
+#include "tests/harness/records.h"
 #include "tests/personality/codec_fixture.h"
 
 namespace {
@@ -23,7 +23,9 @@ struct DecodeRig : codec_test::Rig {
   }
   Codec codec;
   PersonalityImage img;
-  void put(int page, int channel, const char* hex) { harness::put_page_record(img, page, channel, hex); }
+  void put(int page, int channel, const char* hex) {
+    harness::put_page_record(img, page, channel, hex);
+  }
   std::string row(int channel) const { return harness::grid_fields(pc, channel); }
 };
 
@@ -35,11 +37,9 @@ TEST(Decode, GridRows) {
   };
   const Case cases[] = {
       // Vesta S Wideband low band 74.995 MHz: N = 17139, R = 85.695 MHz.
-      {"edit990-vestas-wb", "62583B0060578100",
-       " 75.0000| 74.9950|     |     |0|Y"},
+      {"edit990-vestas-wb", "62583B0060578100", " 75.0000| 74.9950|     |     |0|Y"},
       // VHF 136.000 MHz: N = 25060, R = 125.3 MHz.
-      {"edit990-vestas-wb", "623C4A0060578100",
-       " 75.0000|136.0000|     |     |0|Y"},
+      {"edit990-vestas-wb", "623C4A0060578100", " 75.0000|136.0000|     |     |0|Y"},
       // Transmit DCG 023 with receive CTCSS 100.0 (0C9H): D only on the left.
       {"edit990-trekr", "4A5603C9C04E8B31", "146.5200|146.5200| 23.D|100.0|0|Y"},
       // Receive DCG 754 with transmit CTCSS 67.0 (071H), STE off, CCT code 5.
@@ -54,8 +54,7 @@ TEST(Decode, GridRows) {
       {"edit990-vestas", "C29D493100AE0331", "150.0000|150.0000| 23.D| 23.D|0|Y"},
       // Vesta S Wideband UHF 403.025 MHz, step code 0: N = 392.325 MHz /
       // 12.5 kHz = 31386 (7A9AH, V F51AH), transmit 32242 (V FBB2H).
-      {"edit990-vestas-wb", "605FA10060BF2B00",
-       "403.0250|403.0250|     |     |0|Y"},
+      {"edit990-vestas-wb", "605FA10060BF2B00", "403.0250|403.0250|     |     |0|Y"},
       // Trekr VHF 146.5125 MHz at 6.25 kHz, step code 11: receive N =
       // 228.7125 MHz / 6.25 kHz = 36594 (bit 15 implied, V 1DB2H), transmit
       // 23442 (V B712H).
@@ -108,7 +107,8 @@ TEST(Decode, ReportLines) {
   rx_only.rx = 3'300'000;
   // Blank tone texts: 6 + 5 + 8 + 5 + 8 blanks between the receive
   // frequency and the CCT.
-  EXPECT_EQ(report_line_text(rx_only), "  0.0000       33.0000" + std::string(32, ' ') + "0       Y");
+  EXPECT_EQ(report_line_text(rx_only),
+            "  0.0000       33.0000" + std::string(32, ' ') + "0       Y");
   // A tone below 23.0 prints as blanks too; DCG 023 prints.
   DecodedChannel dcg;
   dcg.tx = dcg.rx = 15'000'000;
@@ -140,8 +140,8 @@ TEST(Decode, VestaSxAsksTheRadioIfAtTheFirstVhfRecordOnly) {
     int asks;
   };
   const Case cases[] = {
-      {{"205F820028910200", "205F820028910200"}, 0},           // UHF only
-      {{"68108A0068520A00"}, 0},                               // UHF, step code 8
+      {{"205F820028910200", "205F820028910200"}, 0},                      // UHF only
+      {{"68108A0068520A00"}, 0},                                          // UHF, step code 8
       {{"205F820028910200", "0A44C10000AE0300", "4BFE2300407B2100"}, 1},  // codes 10 and 11
       {{"4BFE2300407B2100"}, 1},
   };

@@ -57,9 +57,9 @@ TEST(HexDump, TitlesStandOnTheirLines) {
 TEST(HexDump, ChannelLinesShowTheNibblesOfMemoryInRecordOrder) {
   PersonalityImage img;
   for (int k = 0; k < 16; ++k) img.record(0, 0)[k] = static_cast<std::uint8_t>(k);
-  img.record(0, 15)[0] = 0xA;   // page 0 record 15: line 21
-  img.record(1, 0)[15] = 0xB;   // page 1 record 0: line 22
-  img.record(7, 15)[7] = 0xC;   // the last record: line 133
+  img.record(0, 15)[0] = 0xA;  // page 0 record 15: line 21
+  img.record(1, 0)[15] = 0xB;  // page 1 record 0: line 22
+  img.record(7, 15)[7] = 0xC;  // the last record: line 133
   const auto lines = lines_of(personality::hexdump_text(img));
   EXPECT_EQ(line(lines, 6), " 0  1  2  3  4  5  6  7  8  9  a  b  c  d  e  f ");
   EXPECT_EQ(line(lines, 7), " 0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 ");
@@ -98,13 +98,20 @@ TEST(HexDump, RegistersUnderTheirTitles) {
   img.mode_control2 = {2, 2, 2, 2, 3, 2, 2, 0xFF};
   const auto lines = lines_of(personality::hexdump_text(img));
   const std::pair<int, const char*> values[] = {
-      {168, " 3  5  0  0  0  0  0 10 "}, {170, " 8  8  1  2  4  0  8  8 "},
-      {172, " 1  0  0  0  0  0  0 20 "}, {174, "80 51  0  0  0  0  0 24 "},
-      {176, "1e"},                       {178, " 0"},
-      {180, "8a"},                       {182, " 1"},
-      {184, " c"},                       {186, "a5  1 "},
-      {188, " 0  3 "},                   {190, " 2"},
-      {192, " 0  c  0  0  0  0  0  0 "}, {194, " 2  2  2  2  3  2  2 ff "},
+      {168, " 3  5  0  0  0  0  0 10 "},
+      {170, " 8  8  1  2  4  0  8  8 "},
+      {172, " 1  0  0  0  0  0  0 20 "},
+      {174, "80 51  0  0  0  0  0 24 "},
+      {176, "1e"},
+      {178, " 0"},
+      {180, "8a"},
+      {182, " 1"},
+      {184, " c"},
+      {186, "a5  1 "},
+      {188, " 0  3 "},
+      {190, " 2"},
+      {192, " 0  c  0  0  0  0  0  0 "},
+      {194, " 2  2  2  2  3  2  2 ff "},
   };
   for (auto [n, text] : values) EXPECT_EQ(line(lines, n), text) << "line " << n;
 }

@@ -18,24 +18,30 @@ constexpr const MessageForm& kRowLayout = codec_test::kRowLayoutMessages;
 constexpr MessageForm kHalcyonS{
     {" Channel %d is Invalid                 ", " Channel %d is Out of Band             ",
      " CTCSS tone on %d is Invalid           ", " DCG Code on %d is Invalid             "},
-    24, 0, true, true, true, true};
+    24,
+    0,
+    true,
+    true,
+    true,
+    true};
 constexpr MessageForm kHalcyonSX{
     {"  Channel %d is Invalid                ", "  Channel %d is Out of Band            ",
      "  CTCSS tone on %d is Invalid          ", "  DCG Code on %d is Invalid            "},
-    24, 0, true, true, false, true};
+    24,
+    0,
+    true,
+    true,
+    false,
+    true};
 
 enum Msg { CHANNEL, BAND, CTCSS, DCG };
 
 void show(personality::DataContext& ctx, Msg m, int arg, int col) {
   switch (m) {
-    case CHANNEL:
-      return personality::msg_channel_invalid(ctx, arg, col);
-    case BAND:
-      return personality::msg_out_of_band(ctx, arg, col);
-    case CTCSS:
-      return personality::msg_ctcss_invalid(ctx, arg, col);
-    case DCG:
-      return personality::msg_dcg_invalid(ctx, arg, col);
+    case CHANNEL: return personality::msg_channel_invalid(ctx, arg, col);
+    case BAND: return personality::msg_out_of_band(ctx, arg, col);
+    case CTCSS: return personality::msg_ctcss_invalid(ctx, arg, col);
+    case DCG: return personality::msg_dcg_invalid(ctx, arg, col);
   }
 }
 
@@ -99,8 +105,8 @@ TEST(Messages, ExactTextAtRow24WithTheFamilysPaddingAndAttributesKept) {
       for (int c = 0; c < 80; ++c) ASSERT_EQ(rig.pc.attr_at(24, c), 0x1E) << text << c;
       // Tone messages of the single-personality families park the cursor
       // for their list (Halcyon S both, the others DCG only).
-      const bool parked = (t.msg == CTCSS && &t.form == &kHalcyonS) ||
-                          (t.msg == DCG && &t.form != &kMultiMode);
+      const bool parked =
+          (t.msg == CTCSS && &t.form == &kHalcyonS) || (t.msg == DCG && &t.form != &kMultiMode);
       EXPECT_EQ(rig.pc.cursor_row() * 100 + rig.pc.cursor_col(),
                 parked ? 2500 : 2400 + static_cast<int>(text.size()))
           << text;
@@ -190,8 +196,8 @@ namespace {
 // The form says where the line goes: elsewhere than row 24 the text lands
 // there and row 24 is left alone.
 TEST(Messages, TheFormsRowAndColumn) {
-  constexpr MessageForm kRow2{{"  Channel %d is Invalid", "", "", ""}, 2, 2, false, false, false,
-                              false};
+  constexpr MessageForm kRow2{
+      {"  Channel %d is Invalid", "", "", ""}, 2, 2, false, false, false, false};
   codec_test::Rig rig(kRow2);
   personality::msg_channel_invalid(rig.ctx, 9, 22);
   EXPECT_EQ(rig.pc.text_at(2, 0, 26), "    Channel 4 is Invalid  ");

@@ -73,10 +73,10 @@ TEST(Models, CctFormsGridToRecordToScreen) {
     std::uint8_t from_grid[5];  // answers 0-4
     std::uint8_t shown[5];      // what those codes show again
   };
-  for (const Case& c : {Case{"computed", personality::kCctComputed, {0, 2, 4, 6, 4}, {0, 1, 2, 3, 2}},
-                        Case{"Vesta S", personality::kCctVestaS, {0, 3, 7, 11, 15}, {0, 1, 2, 3, 4}},
-                        Case{"as read, 800 MHz", personality::kCctAsRead800, {0, 1, 2, 3, 4},
-                             {0, 1, 2, 3, 0}}}) {
+  for (const Case& c :
+       {Case{"computed", personality::kCctComputed, {0, 2, 4, 6, 4}, {0, 1, 2, 3, 2}},
+        Case{"Vesta S", personality::kCctVestaS, {0, 3, 7, 11, 15}, {0, 1, 2, 3, 4}},
+        Case{"as read, 800 MHz", personality::kCctAsRead800, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 0}}}) {
     const auto& f = c.form;
     for (int v = 0; v < 5; ++v) {
       EXPECT_EQ(f.from_grid[v], c.from_grid[v]) << c.name << v;

@@ -16,16 +16,20 @@ namespace m = personality::models;
 struct ReaderRig : codec_test::Rig {
   explicit ReaderRig(const char* deliverable) : codec(codec_test::codec_of(deliverable)) {}
   Codec codec;
-  void type(int row, int col, const std::string& text) { screen::scr_put_string(scr, row, col, text); }
+  void type(int row, int col, const std::string& text) {
+    screen::scr_put_string(scr, row, col, text);
+  }
 };
 
-ReaderRig computed() { return ReaderRig("edit990-trekr"); }
+ReaderRig computed() {
+  return ReaderRig("edit990-trekr");
+}
 
 TEST(Readers, CharacterValues) {
-  const std::pair<char, int> values[] = {
-      {'0', 0}, {'9', 9}, {'A', 10}, {'f', 15}, {'D', 13}, {'d', 13}, {'N', 0}, {'n', 0},
-      {'R', 1}, {'r', 1}, {'T', 2}, {'t', 2},  {'Y', 3},  {'y', 3},  {' ', 0}, {'\0', 0},
-      {'Z', 0}, {'.', 0}};
+  const std::pair<char, int> values[] = {{'0', 0},  {'9', 9}, {'A', 10}, {'f', 15}, {'D', 13},
+                                         {'d', 13}, {'N', 0}, {'n', 0},  {'R', 1},  {'r', 1},
+                                         {'T', 2},  {'t', 2}, {'Y', 3},  {'y', 3},  {' ', 0},
+                                         {'\0', 0}, {'Z', 0}, {'.', 0}};
   for (auto [ch, v] : values) EXPECT_EQ(grid_char_value(static_cast<std::uint8_t>(ch)), v) << ch;
 }
 
@@ -106,7 +110,7 @@ TEST(Readers, ComputedTones) {
   };
   // Only the CTCSS encoder writes the half-step flag (99: left as it was).
   const Case cases[] = {
-      {"   . ", "   . ", 0, 0, 4, 99},         {"071.9", "071.9", 0x0D3, 0x0E3, 4, 4},
+      {"   . ", "   . ", 0, 0, 4, 99},        {"071.9", "071.9", 0x0D3, 0x0E3, 4, 4},
       {"100.0", "100.0", 0x0C9, 0x0C9, 4, 0}, {"023.D", "   . ", 0x31, 0, 7, 99},
       {"   . ", "754.D", 0, 0xE3, 3, 99},     {"023.D", "754.d", 0x31, 0xE3, 6, 99},
   };
@@ -156,8 +160,11 @@ TEST(Readers, VestaSTonesAreWholeHertz) {
     std::uint16_t code;
     std::uint16_t tx_kind;
   };
-  const Case cases[] = {
-      {"114.8", 0xF0, 1}, {"114.0", 0xF0, 1}, {"067.0", 0x10, 1}, {"023.D", 0x31, 4}, {"   . ", 0, 1}};
+  const Case cases[] = {{"114.8", 0xF0, 1},
+                        {"114.0", 0xF0, 1},
+                        {"067.0", 0x10, 1},
+                        {"023.D", 0x31, 4},
+                        {"   . ", 0, 1}};
   for (const Case& c : cases) {
     ReaderRig rig("edit990-vestas");
     rig.type(6, 36, c.text);
@@ -185,16 +192,14 @@ TEST(Readers, CctAndSte) {
       {"edit990-trekr", '\0', 0, true},    {"edit990-trekr", 'R', 2, true},
       {"edit990-trekr", '4', 4, true},     {"edit990-trekr", '7', 7, true},
       {"edit990-trekr", '8', 8, false},    {"edit990-trekr", 'D', 13, false},
-      {"edit990-vestas", 'N', 0, true},
-      {"edit990-trekr800", 'N', 0, true},
-      {"edit990-vestas", 'Y', 11, true},  {"edit990-vestas", '4', 15, true},
-      {"edit990-vestas", 'T', 7, false},  {"edit990-vestas", 'r', 3, false},
-      {"edit990-vestas", 'y', 11, true},  {"edit990-vestas", ' ', 0, true},
+      {"edit990-vestas", 'N', 0, true},    {"edit990-trekr800", 'N', 0, true},
+      {"edit990-vestas", 'Y', 11, true},   {"edit990-vestas", '4', 15, true},
+      {"edit990-vestas", 'T', 7, false},   {"edit990-vestas", 'r', 3, false},
+      {"edit990-vestas", 'y', 11, true},   {"edit990-vestas", ' ', 0, true},
       {"edit990-trekr800", 'T', 2, false}, {"edit990-trekr800", '3', 3, true},
       {"edit990-trekr", 'd', 13, false},   {"edit990-trekr", '9', 9, false},
-      {"edit990-trekr", 't', 4, true},   {"edit990-vestas", '7', 7, false},
-      {"edit990-trekr800", 'Y', 3, true},
-      {"edit990-trekr800", '4', 4, false},
+      {"edit990-trekr", 't', 4, true},     {"edit990-vestas", '7', 7, false},
+      {"edit990-trekr800", 'Y', 3, true},  {"edit990-trekr800", '4', 4, false},
   };
   for (const Case& c : cases) {
     ReaderRig rig(c.deliverable);

@@ -55,8 +55,7 @@ TEST_F(ReportTest, HeaderPadsShortPathsTo25AndPutsOneBlankBeforeTheDate) {
     std::string path;
     std::string line5;
   } cases[] = {
-      {"A.BIN",
-       "Personality file A.BIN                               Thu Jan  1 00:00:00 2026"},
+      {"A.BIN", "Personality file A.BIN                               Thu Jan  1 00:00:00 2026"},
       {"C:\\PRG\\RADIOS\\TREKR01.BIN",  // 25 characters: no padding
        "Personality file C:\\PRG\\RADIOS\\TREKR01.BIN           Thu Jan  1 00:00:00 2026"},
       {"C:\\PRG\\RADIOS\\TREKR001.BIN",  // 26: pushes the blanks and the date right
@@ -116,10 +115,10 @@ TEST_F(ReportTest, ChannelLinesLabelByNumberOrByBank) {
     int channel;
     const char* line;
   } cases[] = {
-      {&kMultiMode, 1, " 1    TEXT\r\n"},   {&kMultiMode, 10, "10    TEXT\r\n"},
-      {&kMultiMode, 16, "16    TEXT\r\n"},  {&kRowLayout, 9, " 9    TEXT\r\n"},
-      {&kBanks, 1, "A 1    TEXT\r\n"},      {&kBanks, 8, "A 8    TEXT\r\n"},
-      {&kBanks, 9, "B 1    TEXT\r\n"},      {&kBanks, 16, "B 8    TEXT\r\n"},
+      {&kMultiMode, 1, " 1    TEXT\r\n"},  {&kMultiMode, 10, "10    TEXT\r\n"},
+      {&kMultiMode, 16, "16    TEXT\r\n"}, {&kRowLayout, 9, " 9    TEXT\r\n"},
+      {&kBanks, 1, "A 1    TEXT\r\n"},     {&kBanks, 8, "A 8    TEXT\r\n"},
+      {&kBanks, 9, "B 1    TEXT\r\n"},     {&kBanks, 16, "B 8    TEXT\r\n"},
   };
   for (const auto& c : cases) {
     Report r;

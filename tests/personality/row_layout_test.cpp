@@ -2,12 +2,13 @@
 // set by hand, the grid text they give, where the decode stops, and what the
 // single-personality programs read differently from the 950/990 programs of
 // the same radios.
+#include "personality/row_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "personality/row_layout.h"
 #include "tests/harness/grid_text.h"
 #include "tests/personality/codec_fixture.h"
 
@@ -19,8 +20,8 @@ struct RowRig : codec_test::Rig {
   explicit RowRig(const char* deliverable)
       : codec_test::Rig(codec_test::kRowLayoutMessages),
         codec(codec_test::single_codec_of(deliverable)) {
-    const std::string empty = deliverable == std::string("edit-trekr800") ? "0FFFFB000CFFFB00"
-                                                                          : "00000F0000000F00";
+    const std::string empty =
+        deliverable == std::string("edit-trekr800") ? "0FFFFB000CFFFB00" : "00000F0000000F00";
     for (int c = 1; c <= 16; ++c) put(c, empty);
   }
   Codec codec;
@@ -94,9 +95,9 @@ TEST(RowLayoutDecode, StopsAtTheFirstEmptyRecordOfTheProgram) {
   };
   for (const Case& c : cases) {
     RowRig rig(c.deliverable);
-    const char* channel = c.deliverable == std::string("edit-trekr800") ? "650F10006C901B00"
+    const char* channel = c.deliverable == std::string("edit-trekr800")  ? "650F10006C901B00"
                           : c.deliverable == std::string("edit-vestasx") ? "205F820028910200"
-                                                                        : "029D490000AE0300";
+                                                                         : "029D490000AE0300";
     for (int ch = 1; ch <= 16; ++ch) rig.put(ch, channel);
     rig.put(3, c.stop);
     int lines = 0;
@@ -173,7 +174,8 @@ TEST(RowLayoutDecode, VestaSxAsksBeforeEveryVhfRecordWhileNoAnswerIsHeld) {
     asked_at.push_back(decoded);
     if (rig.ctx.if_choice == 0) rig.ctx.if_choice = 2;
   };
-  page_decode(rig.ctx, rig.codec, rig.img, OUTPUT_REPORT, [&](int, std::string_view) { ++decoded; });
+  page_decode(rig.ctx, rig.codec, rig.img, OUTPUT_REPORT,
+              [&](int, std::string_view) { ++decoded; });
   // Called before channels 2 and 3; only the first call found no answer.
   EXPECT_EQ(asked_at, (std::vector<int>{1, 2}));
   EXPECT_EQ(decoded, 3);

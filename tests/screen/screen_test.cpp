@@ -26,7 +26,8 @@ TEST(PutString, TakesTheFirstCellsAttributeAndWrapsIntoTheNextRow) {
   scr_put_string(f.s, 3, 78, "ABCD");
   EXPECT_EQ(f.pc.text_at(3, 78, 2), "AB");
   EXPECT_EQ(f.pc.text_at(4, 0, 2), "CD");
-  for (auto [r, c] : {std::pair{3, 78}, {3, 79}, {4, 0}, {4, 1}}) EXPECT_EQ(f.pc.attr_at(r, c), 0x70);
+  for (auto [r, c] : {std::pair{3, 78}, {3, 79}, {4, 0}, {4, 1}})
+    EXPECT_EQ(f.pc.attr_at(r, c), 0x70);
   EXPECT_EQ(f.pc.attr_at(4, 2), 0x07);
 }
 
@@ -163,10 +164,10 @@ TEST(Keys, ExtendedKeysShareCodesWithCharacters) {
     KeyCode code;
     std::uint8_t ascii;
   } cases[] = {
-      {"PgDn", KEY_PGDN, 0}, {"Q", 'Q', 'Q'},        {"Up", KEY_UP, 0},   {"H", 'H', 'H'},
-      {"F1", ';', 0},        {";", KEY_F1, ';'},     {"Ins", 'R', 0},     {"F10", 'D', 0},
-      {"ShiftF1", 'T', 0},   {"^a", KEY_ALT_HELD, 1}, {"Esc", KEY_ESC, 0x1B},
-      {"Home", 'G', 0},      {"F5", '?', 0},         {"F2", '<', 0},
+      {"PgDn", KEY_PGDN, 0}, {"Q", 'Q', 'Q'},         {"Up", KEY_UP, 0},      {"H", 'H', 'H'},
+      {"F1", ';', 0},        {";", KEY_F1, ';'},      {"Ins", 'R', 0},        {"F10", 'D', 0},
+      {"ShiftF1", 'T', 0},   {"^a", KEY_ALT_HELD, 1}, {"Esc", KEY_ESC, 0x1B}, {"Home", 'G', 0},
+      {"F5", '?', 0},        {"F2", '<', 0},
   };
   for (const auto& c : cases) {
     Fixture f;
@@ -201,11 +202,13 @@ TEST(WindowValue, OpensWithItsRoutineAndClosesOnTheSameCells) {
   struct Case {
     WindowKind kind;
     char display;
-    int corner;            // character at the top-left corner when open
-    std::uint8_t shadow;   // attribute right of the box, one row down
+    int corner;           // character at the top-left corner when open
+    std::uint8_t shadow;  // attribute right of the box, one row down
   } cases[] = {
-      {WindowKind::Plain, 'C', 0, 0x17},    {WindowKind::Framed, 'C', 218, 0x17},
-      {WindowKind::Shadowed, 'C', 218, ATTR_SHADOW}, {WindowKind::Shadowed, 'M', 218, 0x07},
+      {WindowKind::Plain, 'C', 0, 0x17},
+      {WindowKind::Framed, 'C', 218, 0x17},
+      {WindowKind::Shadowed, 'C', 218, ATTR_SHADOW},
+      {WindowKind::Shadowed, 'M', 218, 0x07},
   };
   for (const Case& c : cases) {
     Fixture f(c.display);
