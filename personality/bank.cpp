@@ -79,7 +79,7 @@ void page_decode(DataContext& ctx, const Codec& c, const HexImage& img, int outp
     // odd flag nibble shows the tones of the channel shown before.
     chan_decode_tones(c, rec, static_cast<BandClass>(choice), shown ? &before : nullptr, ch);
     ch.cct_letter = cct_decode(c.cct, rec[8]) ? 'Y' : 'N';
-    grid_show_row(ctx, ch, report);
+    grid_show_row(ctx, ch, report, m.bank->precision);
     before = ch;
     shown = true;
   }

@@ -87,9 +87,9 @@ const DecodeStep* decode_step(const Model& m, int code) {
   return nullptr;
 }
 
-std::string tone_text(ToneValue tone, bool dcg) {
+std::string tone_text(ToneValue tone, bool dcg, const Precision& precision) {
   if (tone < 230) return "     ";
-  std::string t = screen::strprintf("%5.1f", tone / 10.0);
+  std::string t = screen::strprintf("%5.1f", precision.hertz(tone));
   if (dcg && t.size() >= 5) t[4] = 'D';
   return t;
 }
@@ -199,33 +199,35 @@ void page_decode(DataContext& ctx, const Codec& c, const RecordSource& records, 
   }
 }
 
-void grid_show_row(DataContext& ctx, const DecodedChannel& ch, const ReportSink& report) {
+void grid_show_row(DataContext& ctx, const DecodedChannel& ch, const ReportSink& report,
+                   const Precision& precision) {
   if (ch.output == OUTPUT_REPORT) {
-    if (report) report(ch.channel, report_line_text(ch));
+    if (report) report(ch.channel, report_line_text(ch, precision));
     return;
   }
   const int row = grid_row_of(ch.channel);
-  if (ch.tx != 0)
-    screen::scr_print_at(ctx.scr, row, COL_TX_FREQ, screen::strprintf("%8.4f", ch.tx / 100'000.0));
-  if (ch.rx != 0)
-    screen::scr_print_at(ctx.scr, row, COL_RX_FREQ, screen::strprintf("%8.4f", ch.rx / 100'000.0));
+  const auto freq = [&](FreqValue f) { return screen::strprintf("%8.4f", precision.mhz(f)); };
+  const auto tone = [&](ToneValue t) { return screen::strprintf("%5.1f", precision.hertz(t)); };
+  if (ch.tx != 0) screen::scr_print_at(ctx.scr, row, COL_TX_FREQ, freq(ch.tx));
+  if (ch.rx != 0) screen::scr_print_at(ctx.scr, row, COL_RX_FREQ, freq(ch.rx));
   if (ch.tx_tone > 0) {
-    screen::scr_print_at(ctx.scr, row, COL_TX_TONE, screen::strprintf("%5.1f", ch.tx_tone / 10.0));
+    screen::scr_print_at(ctx.scr, row, COL_TX_TONE, tone(ch.tx_tone));
     if (ch.tone_kind & SHOW_TX_DCG) screen::scr_print_at(ctx.scr, row, kTxToneTenths, "D");
   }
   if (ch.rx_tone > 0) {
-    screen::scr_print_at(ctx.scr, row, COL_RX_TONE, screen::strprintf("%5.1f", ch.rx_tone / 10.0));
+    screen::scr_print_at(ctx.scr, row, COL_RX_TONE, tone(ch.rx_tone));
     if (ch.tone_kind & SHOW_RX_DCG) screen::scr_print_at(ctx.scr, row, kRxToneTenths, "D");
   }
   screen::scr_print_at(ctx.scr, row, COL_CCT, cct_text(ch));
   screen::scr_print_at(ctx.scr, row, COL_STE, std::string(1, ch.ste));
 }
 
-std::string report_line_text(const DecodedChannel& ch) {
-  return screen::strprintf(
-      "%8.4f      %8.4f      %s        %s        %s       %c", ch.tx / 100'000.0, ch.rx / 100'000.0,
-      tone_text(ch.tx_tone, ch.tone_kind & SHOW_TX_DCG).c_str(),
-      tone_text(ch.rx_tone, ch.tone_kind & SHOW_RX_DCG).c_str(), cct_text(ch).c_str(), ch.ste);
+std::string report_line_text(const DecodedChannel& ch, const Precision& precision) {
+  return screen::strprintf("%8.4f      %8.4f      %s        %s        %s       %c",
+                           precision.mhz(ch.tx), precision.mhz(ch.rx),
+                           tone_text(ch.tx_tone, ch.tone_kind & SHOW_TX_DCG, precision).c_str(),
+                           tone_text(ch.rx_tone, ch.tone_kind & SHOW_RX_DCG, precision).c_str(),
+                           cct_text(ch).c_str(), ch.ste);
 }
 
 }  // namespace personality

@@ -83,16 +83,19 @@ void page_decode(DataContext& ctx, const Codec& c, const RecordSource& records, 
                  const ReportSink& report = {});
 
 // Writes one channel into its grid row (grid output) or hands its report line
-// to `report` (report output).
-void grid_show_row(DataContext& ctx, const DecodedChannel& ch, const ReportSink& report = {});
+// to `report` (report output), its numbers worked out in `precision`.
+void grid_show_row(DataContext& ctx, const DecodedChannel& ch, const ReportSink& report = {},
+                   const Precision& precision = kDoublePrecision);
 
 // A tone field of a report line, five cells: blank for no tone (below
 // 23.0 Hz), else the tone in tenths; a DCG code shows a "D" over the tenths
 // digit.
-[[nodiscard]] std::string tone_text(ToneValue tone, bool dcg);
+[[nodiscard]] std::string tone_text(ToneValue tone, bool dcg,
+                                    const Precision& precision = kDoublePrecision);
 
 // The report form of a channel: the text that report_line writes behind the
 // channel number.
-[[nodiscard]] std::string report_line_text(const DecodedChannel& ch);
+[[nodiscard]] std::string report_line_text(const DecodedChannel& ch,
+                                           const Precision& precision = kDoublePrecision);
 
 }  // namespace personality

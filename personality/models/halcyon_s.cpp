@@ -36,8 +36,13 @@ constexpr DecodeStep kDecode[] = {
 
 // Bandsplit 1 took 10.7 MHz off, bandsplit 2 added it; a decode that did not
 // ask (its first channel UHF) or got no answer leaves the frequency as it is.
-constexpr BankForm kBank{false, DcgTable::Normal,          DcgTable::Normal, 2,
-                         true,  {0, -kIf10M7, +kIf10M7, 0}};
+constexpr BankForm kBank{.ste_flag_on = false,
+                         .tx_dcg = DcgTable::Normal,
+                         .rx_dcg = DcgTable::Normal,
+                         .rx_inverted_class = 2,
+                         .tx_ext_exact = true,
+                         .precision = kSinglePrecision,
+                         .answer_add = {0, -kIf10M7, +kIf10M7, 0}};
 
 constexpr Model kModel{"Halcyon S",       WordForm::Gap, RecordLayout::VestaS,
                        ToneMethod::Table, kBands,        std::nullopt,

@@ -44,7 +44,13 @@ constexpr DecodeStep kDecode[] = {
 };
 constexpr std::span<const DecodeStep> kDecodeWritten{kDecode, 4};
 
-constexpr BankForm kBank{true, DcgTable::Inverted, DcgTable::Inverted, 0, false, {0, 0, 0, 0}};
+constexpr BankForm kBank{.ste_flag_on = true,
+                         .tx_dcg = DcgTable::Inverted,
+                         .rx_dcg = DcgTable::Inverted,
+                         .rx_inverted_class = 0,
+                         .tx_ext_exact = false,
+                         .precision = kSinglePrecision,
+                         .answer_add = {0, 0, 0, 0}};
 
 constexpr Model kModel{"Halcyon SX",      WordForm::Gap, RecordLayout::VestaS,
                        ToneMethod::Table, kBands,        std::nullopt,

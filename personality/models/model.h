@@ -44,6 +44,7 @@ struct BankForm {
   DcgTable tx_dcg, rx_dcg;      // the tables of transmit and receive DCG tones
   BandClass rx_inverted_class;  // a receive DCG of this class is inverted too; 0: none
   bool tx_ext_exact;            // the transmit extension only from a nibble of exactly 8
+  Precision precision;          // of the numbers the row display prints
   // What the decode adds to a receive frequency whose step code takes its
   // IF from the IF/bandsplit answer, by the decode's choice: 1 or 2 the
   // answer, 3 when the first channel decoded does not ask, 0 when no answer
