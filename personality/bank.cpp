@@ -8,9 +8,9 @@
 #include <cassert>
 #include <span>
 
-#include "personality/chan_record.h"
 #include "personality/messages.h"
 #include "personality/page_commit.h"
+#include "personality/record_decode.h"
 
 namespace personality::bank {
 namespace {
@@ -65,21 +65,19 @@ void page_decode(DataContext& ctx, const Codec& c, const HexImage& img, int outp
   DecodedChannel before;  // the channel shown last
   bool shown = false;
   for (int channel = 1; channel <= kGridChannels; ++channel) {
-    ChannelRecord rec = bank_record(img, channel);
+    const ChannelRecord rec = bank_record(img, channel);
     if (record_marks_empty(c.record, rec)) continue;
     if (choice < 0) choice = decode_choice(ctx, m, rec);
     DecodedChannel ch;
     ch.channel = channel;
     ch.output = output;
-    const bool no_tx = record_marks_no_tx(c.record, rec);
-    if (m.bank->tx_ext_exact) rec[9] = rec[9] == kTxExtBit ? kTxExtBit : 0;
-    chan_decode_frequencies(c, rec, m.bank->answer_add[choice], ch);
-    if (no_tx) ch.tx = 0;
     // The decode's choice is the class whose receive DCG table it takes; an
     // odd flag nibble shows the tones of the channel shown before.
-    chan_decode_tones(c, rec, static_cast<BandClass>(choice), shown ? &before : nullptr, ch);
-    ch.cct_letter = cct_decode(c.cct, rec[8]) ? 'Y' : 'N';
-    grid_show_row(ctx, ch, report, m.bank->precision);
+    const DecodeIn in{.choice = static_cast<BandClass>(choice),
+                      .answer_add = m.bank->answer_add[choice],
+                      .before = shown ? &before : nullptr};
+    if (!m.layout->decode(c, rec, in, ch)) continue;
+    grid_show_row(ctx, ch, report, m.layout->precision);
     before = ch;
     shown = true;
   }

@@ -1,5 +1,5 @@
 // A deliverable's codec row: the radio model it serves, whose facts (bands,
-// IF offsets, steps, word form, record layout, tone method, decode steps)
+// IF offsets, steps, record layout, tone method, decode steps)
 // the model module holds, and what the program itself chooses on top of
 // them.  The editor families pass their row in; the data layer never names
 // a program.
@@ -9,6 +9,7 @@
 
 #include "personality/context.h"
 #include "personality/models/model.h"
+#include "personality/record_form.h"
 
 namespace personality {
 

@@ -36,6 +36,15 @@ constexpr std::int32_t kIf45M0 = 4'500'000;
 constexpr std::int32_t kIf57M5 = 5'750'000;
 constexpr std::int32_t kIf82M2 = 8'220'000;
 
+// The steps a non-empty frequency is a multiple of; 0 when none.
+constexpr StepFlags step_flags_of(FreqValue f) {
+  StepFlags flags = 0;
+  if (f % kStep5k == 0) flags |= STEP_5KHZ;
+  if (f % kStep6k25 == 0) flags |= STEP_6_25KHZ;
+  if (f % kStep12k5 == 0) flags |= STEP_12_5KHZ;
+  return flags;
+}
+
 // How the row display works out the numbers it prints: a frequency in MHz,
 // a tone in hertz.
 struct Precision {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace personality {
 
@@ -68,6 +69,24 @@ constexpr FieldCells field_cells(const GridField& f) {
   for (int c = f.first; c <= f.last; ++c)
     if (c != f.point) cells.col[cells.count++] = c;
   return cells;
+}
+
+// The value of a grid character: "0"-"9" 0-9, "A"-"F" 10-15 (either case),
+// "N" 0, "R" 1, "T" 2, "Y" 3 (either case), anything else 0.  The images of
+// hexadecimal characters are read with it too.
+constexpr std::uint16_t grid_char_value(std::uint8_t ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  switch (ch) {
+    case 'R':
+    case 'r': return 1;
+    case 'T':
+    case 't': return 2;
+    case 'Y':
+    case 'y': return 3;
+    default: return 0;  // "N", blanks and everything else
+  }
 }
 
 // The field that column col belongs to, or nullptr for a column outside

@@ -25,29 +25,13 @@ constexpr FieldCells kRxToneCells = field_cells(kGridFields[FIELD_RX_TONE]);
 constexpr int kToneDigits = 3;
 static_assert(kTxToneCells.count == kToneDigits + 1 && kRxToneCells.count == kToneDigits + 1);
 
-StepFlags step_flags_of(FreqValue f) {
-  StepFlags flags = 0;
-  if (f % kStep5k == 0) flags |= STEP_5KHZ;
-  if (f % kStep6k25 == 0) flags |= STEP_6_25KHZ;
-  if (f % kStep12k5 == 0) flags |= STEP_12_5KHZ;
-  return flags;
-}
-
 int read_freq(DataContext& ctx, const Codec& c, const FieldCells& cells, FreqValue& freq,
               StepFlags& flags, int row) {
   FreqValue f = 0;
   for (int i = 0; i < cells.count; ++i)
     f += grid_read_cell(ctx, row, cells.col[i]) * kFreqWeights[i];
   freq = f;
-  if (f == 0) return 0;
-  bool fits;
-  if (c.model.word_form == WordForm::Wide800) {
-    fits = f % kStep6k25 == 0;
-  } else {
-    flags = step_flags_of(f);
-    fits = flags != 0;
-  }
-  if (fits) return 0;
+  if (f == 0 || c.model.layout->fits(f, flags)) return 0;
   msg_channel_invalid(ctx, row, cells.col[0]);
   return 1;
 }
@@ -107,21 +91,6 @@ int read_tone(DataContext& ctx, const Codec& c, const FieldCells& cells, bool tx
 
 }  // namespace
 
-std::uint16_t grid_char_value(std::uint8_t ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  switch (ch) {
-    case 'R':
-    case 'r': return 1;
-    case 'T':
-    case 't': return 2;
-    case 'Y':
-    case 'y': return 3;
-    default: return 0;  // "N", blanks and everything else
-  }
-}
-
 std::uint16_t grid_read_cell(DataContext& ctx, int row, int col) {
   screen::scr_set_cursor(ctx.scr, row, col);
   return grid_char_value(platform::cell_char(ctx.scr.pc.read_at_cursor()));
@@ -164,13 +133,7 @@ bool grid_cct_storable(DataContext& ctx, const Codec& c, int row) {
 
 void grid_read_ste(DataContext& ctx, const Codec& c, std::uint16_t& ste, std::uint16_t& kind,
                    int row) {
-  const std::uint16_t v = grid_read_cell(ctx, row, COL_STE);
-  if (c.model.layout == RecordLayout::VestaS) {
-    if (v == kCellY) kind = static_cast<std::uint16_t>(kind + KIND_STE_ON_VESTAS);
-    ste = v;
-  } else {
-    ste = v == kCellY ? 0 : 4;
-  }
+  ste = c.model.layout->read_ste(grid_read_cell(ctx, row, COL_STE) == kCellY, kind);
 }
 
 }  // namespace personality

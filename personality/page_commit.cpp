@@ -2,9 +2,7 @@
 #include "personality/page_commit.h"
 
 #include "personality/band.h"
-#include "personality/chan_record.h"
 #include "personality/messages.h"
-#include "personality/page_decode.h"
 #include "screen/screen.h"
 
 namespace personality {
@@ -14,29 +12,6 @@ constexpr BandClass kLowBand = 3;  // the class that asks the bandsplit question
 // Every commit clears all 16 records to 00000F0000000F00 first, whatever the
 // model's empty record; each row is rewritten after.
 constexpr const ChannelRecord& kClearedRecord = kRecordEmpty000F.empty;
-
-// The record flags of a row's ToneKind, computed form: Tx 1 (CTCSS or none)
-// or 4 (DCG), plus Rx 3 or 2.
-struct ToneFlags {
-  std::uint16_t kind, rx_dcg, tx_dcg;
-};
-constexpr ToneFlags kComputedToneFlags[] = {{3, 8, 0}, {4, 0, 0}, {6, 8, 8}, {7, 0, 8}};
-
-ToneFlags computed_tone_flags(std::uint16_t kind) {
-  for (const ToneFlags& f : kComputedToneFlags)
-    if (f.kind == kind) return f;
-  return {kind, 0, 0};
-}
-
-// Vesta S form: Tx 1 or 4, Rx + 0 or 2, STE Y + 8 give the flag nibble: 8
-// for an Rx DCG, 4 for a Tx DCG, and 2 for STE off (for STE on where the
-// model's bank form says so).
-std::uint16_t vestas_flag_nibble(const Model& m, std::uint16_t kind) {
-  const bool ste_on = kind & KIND_STE_ON_VESTAS;
-  return static_cast<std::uint16_t>(((kind & KIND_RX_DCG) ? 8 : 0) +
-                                    ((kind & KIND_TX_DCG) ? 4 : 0) +
-                                    (ste_on == ste_flag_marks_on(m) ? 2 : 0));
-}
 
 // Unsigned 32-bit sum of a frequency and a signed offset.
 FreqValue offset_by(FreqValue f, std::int32_t offset) {
@@ -119,30 +94,18 @@ int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& k, int row,
   if (step->needs != 0 && band->alt_step) k.tx_flags = k.rx_flags = step->needs;
 
   const FreqValue rx_if = offset_by(r.rx, rx_if_offset(*band, ctx.if_choice));
-  ChannelFields f;
-  if (m.word_form == WordForm::Wide800) {
-    f.rx_word = (rx_if >> 1) / (step->step / 2);
-    f.tx_word = (r.tx >> 1) / (step->step / 2);
-  } else {
-    f.rx_word = synth_word(rx_if / step->step);
-    f.tx_word = synth_word(r.tx / step->step);
-  }
-  f.tx_code = r.tx_code;
-  f.rx_code = r.rx_code;
-  f.step_flags = k.tx_flags;
-  f.band = r.cls;
-  f.cct_code = r.cct;
-  if (m.layout == RecordLayout::VestaS) {
-    f.flag_nibble = vestas_flag_nibble(m, r.kind);
-  } else {
-    const ToneFlags t = computed_tone_flags(r.kind);
-    f.rx_dcg = t.rx_dcg;
-    f.tx_dcg = t.tx_dcg;
-    f.ste_off = r.ste;
-    f.tx_range = k.tx_range;
-    f.rx_range = k.rx_range;
-    f.tx_half_step = r.half;
-  }
+  const ChannelFields f{.rx_word = m.layout->word(rx_if, step->step),
+                        .tx_word = m.layout->word(r.tx, step->step),
+                        .tx_code = r.tx_code,
+                        .rx_code = r.rx_code,
+                        .step_flags = k.tx_flags,
+                        .band = r.cls,
+                        .cct_code = r.cct,
+                        .kind = r.kind,
+                        .ste = r.ste,
+                        .half = r.half,
+                        .tx_range = k.tx_range,
+                        .rx_range = k.rx_range};
   rec = chan_encode_record(c, f);
   // Words that carry the empty-channel or the no-transmit marks would read
   // back as nothing.

@@ -3,6 +3,7 @@
 // 2: 162.4-174.0 MHz, - 10.7 MHz and inverted receive DCG), and UHF
 // 403.025-469.975 MHz with a 21.4 MHz IF.  Bank layout, table CTCSS codes.
 #include "personality/models/models.h"
+#include "personality/record_vestas.h"
 
 namespace personality::models {
 namespace {
@@ -41,12 +42,15 @@ constexpr BankForm kBank{.ste_flag_on = false,
                          .rx_dcg = DcgTable::Normal,
                          .rx_inverted_class = 2,
                          .tx_ext_exact = true,
-                         .precision = kSinglePrecision,
                          .answer_add = {0, -kIf10M7, +kIf10M7, 0}};
 
-constexpr Model kModel{"Halcyon S",       WordForm::Gap, RecordLayout::VestaS,
-                       ToneMethod::Table, kBands,        std::nullopt,
-                       kDecode,           &kBank};
+constexpr Model kModel{.name = "Halcyon S",
+                       .layout = &kBankHalves,
+                       .tone_method = ToneMethod::Table,
+                       .bands = kBands,
+                       .fixed_range = std::nullopt,
+                       .decode = kDecode,
+                       .bank = &kBank};
 
 }  // namespace
 

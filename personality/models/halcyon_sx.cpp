@@ -5,6 +5,8 @@
 // keeps one record per channel in its 2048-character image, with table CTCSS
 // tones and no DCG.
 #include "personality/models/models.h"
+#include "personality/record_legacy128.h"
+#include "personality/record_vestas.h"
 
 namespace personality::models {
 namespace {
@@ -49,14 +51,21 @@ constexpr BankForm kBank{.ste_flag_on = true,
                          .rx_dcg = DcgTable::Inverted,
                          .rx_inverted_class = 0,
                          .tx_ext_exact = false,
-                         .precision = kSinglePrecision,
                          .answer_add = {0, 0, 0, 0}};
 
-constexpr Model kModel{"Halcyon SX",      WordForm::Gap, RecordLayout::VestaS,
-                       ToneMethod::Table, kBands,        std::nullopt,
-                       kDecode,           &kBank};
-constexpr Model kModel128{"Halcyon SX 128", WordForm::Gap, RecordLayout::Common, ToneMethod::Table,
-                          kBands,           std::nullopt,  kDecodeWritten};
+constexpr Model kModel{.name = "Halcyon SX",
+                       .layout = &kBankHalves,
+                       .tone_method = ToneMethod::Table,
+                       .bands = kBands,
+                       .fixed_range = std::nullopt,
+                       .decode = kDecode,
+                       .bank = &kBank};
+constexpr Model kModel128{.name = "Halcyon SX 128",
+                          .layout = &kLegacy128Record,
+                          .tone_method = ToneMethod::Table,
+                          .bands = kBands,
+                          .fixed_range = std::nullopt,
+                          .decode = kDecodeWritten};
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 // The data of one radio model family, in the shape of its tables: bands with
-// their IF offsets and step codes, the word form and record layout, the tone
+// their IF offsets and step codes, the record layout it keeps, the tone
 // method and the decode steps; and the forms a program chooses among for it
-// (CCT codings, empty-record patterns, band classifiers), which its codec row
-// names.  Shared routines (chan_record, ctcss, the page codecs) read these
-// rows; none of them repeats itself per model.
+// (CCT codings, band classifiers), which its codec row names.  Shared
+// routines (the record layouts, ctcss, the page codecs) read these rows;
+// none of them repeats itself per model.
 #pragma once
 
 #include <array>
@@ -12,21 +12,9 @@
 #include <span>
 
 #include "personality/freq.h"
-#include "personality/mm_image.h"
+#include "personality/record_layout.h"
 
 namespace personality {
-
-// How a frequency's synthesizer number N is kept in the record's words.
-enum class WordForm {
-  Gap,      // V = N + (N & ~3FH): a zero bit at bit 6, N bit 15 in a flag
-  Wide800,  // N itself; bit 6 and (transmit) bit 16 in flag nibbles
-};
-
-// Nibble layout of a ChannelRecord.
-enum class RecordLayout {
-  Common,  // tone-code bit 8, RangeCode and DCG flags in nibbles 0 and 8
-  VestaS,  // one flag nibble first, CCT code in nibble 8, table tone codes
-};
 
 // Which CTCSS codec the model's editors use.
 enum class ToneMethod { Computed, Table };
@@ -37,14 +25,13 @@ enum class DcgTable { Normal, Inverted };
 
 // The bank-layout radios (the Halcyons) keep each channel as two halves of
 // eight nibbles, receive and transmit, in their image; the two halves read
-// together are a record of the flag-nibble layout (RecordLayout::VestaS).
+// together are a record of the flag-nibble layout (record_vestas).
 // What the bank-layout models differ in:
 struct BankForm {
   bool ste_flag_on;             // bit 1 of the flag nibble marks STE on, else STE off
   DcgTable tx_dcg, rx_dcg;      // the tables of transmit and receive DCG tones
   BandClass rx_inverted_class;  // a receive DCG of this class is inverted too; 0: none
   bool tx_ext_exact;            // the transmit extension only from a nibble of exactly 8
-  Precision precision;          // of the numbers the row display prints
   // What the decode adds to a receive frequency whose step code takes its
   // IF from the IF/bandsplit answer, by the decode's choice: 1 or 2 the
   // answer, 3 when the first channel decoded does not ask, 0 when no answer
@@ -53,15 +40,6 @@ struct BankForm {
 };
 
 enum class BandKind { Low, Vhf, Uhf, Band800 };
-
-// One channel step of a band and the step code the record keeps for it.
-struct StepEntry {
-  std::uint32_t step;        // 10 Hz units
-  StepFlags needs;           // the StepFlags bit both frequencies must carry; 0: no test
-  std::uint8_t code;         // step code, nibble 1
-  std::uint8_t code_rx_ext;  // step code when the receive word reaches 10000H
-  bool tx_ext;               // the transmit word may reach 10000H (nibble 9 bit 3)
-};
 
 // One band of a model, by its BandClass in the model's numbering.
 struct BandRow {
@@ -98,6 +76,7 @@ struct CctForm {
   // What a typed CCT may be (letters in either case; a blank cell always
   // may): the answers whose code the record keeps as typed.
   const char* accepted;
+  bool shows_letter = false;  // `shown` holds the letter the grid shows, not a value
 };
 
 // Answers N/0, 1, 2, 3/Y give 0, 2, 4, 6; other digits as typed.  The record
@@ -126,31 +105,13 @@ inline constexpr CctForm kCctAsRead800{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12
                                        {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3},
                                        "0123NY"};  // the record keeps two bits
 
-// CCT on or off: "Y" gives 8, anything else 0; shown back as 1 (on) for 8.
-inline constexpr CctForm kCctHalcyon{{0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                     0xF,
-                                     {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
-                                     "0123456789ABCDEFNRTY"};  // every answer means on or off
-
-// What marks an empty channel and a channel without transmit frequency.
-struct RecordForm {
-  ChannelRecord empty;                // the whole record of an empty channel
-  std::array<std::uint8_t, 4> no_tx;  // nibbles 10-13 of a receive-only channel
-  // The marks take in the step code too: nibble 1 of an empty channel and
-  // nibble 9 of a receive-only one hold nibble 1 (9) of `empty`.
-  bool marks_mode_nibble = false;
-};
-inline constexpr RecordForm kRecordEmpty000F{{0, 0, 0, 0, 0, 0xF, 0, 0, 0, 0, 0, 0, 0, 0xF, 0, 0},
-                                             {0, 0, 0, 0xF}};
-inline constexpr RecordForm kRecordEmptyTrekr{
-    {0, 0xF, 0xF, 0xF, 0xF, 0xB, 0, 0, 0, 8, 0xF, 0xF, 0xF, 0xB, 0, 0}, {0xF, 0xF, 0xF, 0xB}};
-inline constexpr RecordForm kRecordEmptyTrekr800{
-    {0, 0xF, 0xF, 0xF, 0xF, 0xB, 0, 0, 0, 0xC, 0xF, 0xF, 0xF, 0xB, 0, 0}, {0xF, 0xF, 0xF, 0xB}};
-
-// The Halcyon SX bank layout: every half of an empty channel 08FFFF00, a
-// receive-only channel's transmit half 8FFFF from its second nibble on.
-inline constexpr RecordForm kRecordEmptyHalcyonSX{
-    {0, 8, 0xF, 0xF, 0xF, 0xF, 0, 0, 0, 8, 0xF, 0xF, 0xF, 0xF, 0, 0}, {0xF, 0xF, 0xF, 0xF}, true};
+// CCT on or off: "Y" gives 8, anything else 0; shown back as "Y" for 8.
+inline constexpr CctForm kCctHalcyon{
+    .from_grid = {0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    .record_mask = 0xF,
+    .shown = {'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'Y', 'N', 'N', 'N', 'N', 'N', 'N', 'N'},
+    .accepted = "0123456789ABCDEFNRTY",  // every answer means on or off
+    .shows_letter = true};
 
 // --- band classifier ---
 
@@ -211,8 +172,7 @@ struct DecodeStep {
 
 struct Model {
   const char* name;
-  WordForm word_form;
-  RecordLayout layout;
+  const RecordLayout* layout;  // how its records keep a channel
   ToneMethod tone_method;
   std::span<const BandRow> bands;  // one row per band class the model has
   // A model without a range classifier keeps this RangeCode in both flag

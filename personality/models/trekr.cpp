@@ -1,6 +1,7 @@
 // Trekr: VHF and UHF with an 82.2 MHz IF (VHF high-side), low band with
 // 20.8 MHz; the range classifier gives the RangeCodes.
 #include "personality/models/models.h"
+#include "personality/record_common.h"
 
 namespace personality::models {
 namespace {
@@ -43,9 +44,12 @@ constexpr DecodeStep kDecode[] = {
     {2, kStep5k, RxExt::None, -kIf20M8, false, kStep5k, false, 0, 0, 0},
 };
 
-constexpr Model kModel{
-    "Trekr",      WordForm::Gap, RecordLayout::Common, ToneMethod::Computed, kBands,
-    std::nullopt, kDecode};
+constexpr Model kModel{.name = "Trekr",
+                       .layout = &kCommonRecord,
+                       .tone_method = ToneMethod::Computed,
+                       .bands = kBands,
+                       .fixed_range = std::nullopt,
+                       .decode = kDecode};
 
 }  // namespace
 

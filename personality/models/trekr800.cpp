@@ -1,6 +1,7 @@
 // Trekr 800 MHz: one band, 806-870 MHz, 82.2 MHz IF below the receive
 // frequency, 12.5 kHz channel numbers kept without the gap bit.
 #include "personality/models/models.h"
+#include "personality/record_wide800.h"
 
 namespace personality::models {
 namespace {
@@ -22,13 +23,12 @@ constexpr DecodeStep kDecode[] = {
     {kAnyStepCode, kStep12k5, RxExt::None, +kIf82M2, false, kStep12k5, false, 0, 0, 0},
 };
 
-constexpr Model kModel{"Trekr 800 MHz",
-                       WordForm::Wide800,
-                       RecordLayout::Common,
-                       ToneMethod::Computed,
-                       kBands,
-                       std::nullopt,
-                       kDecode};
+constexpr Model kModel{.name = "Trekr 800 MHz",
+                       .layout = &kWide800Record,
+                       .tone_method = ToneMethod::Computed,
+                       .bands = kBands,
+                       .fixed_range = std::nullopt,
+                       .decode = kDecode};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Vesta S: low band, VHF and UHF with a 10.7 MHz IF; table CTCSS codes and
 // its own record layout (flag nibble first, CCT code in nibble 8).
 #include "personality/models/models.h"
+#include "personality/record_vestas.h"
 
 namespace personality::models {
 namespace {
@@ -31,8 +32,12 @@ constexpr DecodeStep kDecode[] = {
     {2, kStep5k, RxExt::None, +kIf10M7, false, kStep5k, true, 0, 12'500'000, -kIf10M7},
 };
 
-constexpr Model kModel{"Vesta S",    WordForm::Gap, RecordLayout::VestaS, ToneMethod::Table, kBands,
-                       std::nullopt, kDecode};
+constexpr Model kModel{.name = "Vesta S",
+                       .layout = &kVestaSRecord,
+                       .tone_method = ToneMethod::Table,
+                       .bands = kBands,
+                       .fixed_range = std::nullopt,
+                       .decode = kDecode};
 
 }  // namespace
 

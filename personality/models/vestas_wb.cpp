@@ -1,6 +1,7 @@
 // Vesta S Wideband: VHF, UHF and low band with a 10.7 MHz IF; no range
 // classifier, every record holds RangeCode 6.
 #include "personality/models/models.h"
+#include "personality/record_common.h"
 
 namespace personality::models {
 namespace {
@@ -32,9 +33,12 @@ constexpr DecodeStep kDecode[] = {
     {2, kStep5k, RxExt::None, +kIf10M7, false, kStep5k, true, 0, 12'500'000, -kIf10M7},
 };
 
-constexpr Model kModel{
-    "Vesta S Wideband", WordForm::Gap, RecordLayout::Common, ToneMethod::Computed, kBands,
-    RangeCode{6},       kDecode};
+constexpr Model kModel{.name = "Vesta S Wideband",
+                       .layout = &kCommonRecord,
+                       .tone_method = ToneMethod::Computed,
+                       .bands = kBands,
+                       .fixed_range = RangeCode{6},
+                       .decode = kDecode};
 
 }  // namespace
 

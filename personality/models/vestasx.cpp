@@ -1,6 +1,7 @@
 // Vesta SX: VHF with a 57.5 or 45.0 MHz IF by the radio-IF answer, UHF with
 // 57.5 MHz below; the range classifier gives the RangeCodes.
 #include "personality/models/models.h"
+#include "personality/record_common.h"
 
 namespace personality::models {
 namespace {
@@ -60,9 +61,12 @@ constexpr DecodeStep kDecode[] = {
     {8, kStep12k5, RxExt::Always, +kIf57M5, false, kStep12k5, true, 0, 0, 0},
 };
 
-constexpr Model kModel{
-    "Vesta SX",   WordForm::Gap, RecordLayout::Common, ToneMethod::Computed, kBands,
-    std::nullopt, kDecode};
+constexpr Model kModel{.name = "Vesta SX",
+                       .layout = &kCommonRecord,
+                       .tone_method = ToneMethod::Computed,
+                       .bands = kBands,
+                       .fixed_range = std::nullopt,
+                       .decode = kDecode};
 
 }  // namespace
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "personality/record_common.h"
+#include "personality/record_vestas.h"
+#include "personality/record_wide800.h"
+
 namespace {
 
 using personality::BandKind;
@@ -94,12 +98,11 @@ TEST(Models, CctFormsGridToRecordToScreen) {
 
 TEST(Models, ToneMethodLayoutAndWordForm) {
   EXPECT_EQ(models::vestas().tone_method, personality::ToneMethod::Table);
-  EXPECT_EQ(models::vestas().layout, personality::RecordLayout::VestaS);
-  EXPECT_EQ(models::trekr800().word_form, personality::WordForm::Wide800);
+  EXPECT_EQ(models::vestas().layout, &personality::kVestaSRecord);
+  EXPECT_EQ(models::trekr800().layout, &personality::kWide800Record);
   for (auto* m : {models::vestas_wb, models::trekr, models::vestasx}) {
     EXPECT_EQ(m().tone_method, personality::ToneMethod::Computed) << m().name;
-    EXPECT_EQ(m().layout, personality::RecordLayout::Common) << m().name;
-    EXPECT_EQ(m().word_form, personality::WordForm::Gap) << m().name;
+    EXPECT_EQ(m().layout, &personality::kCommonRecord) << m().name;
   }
   EXPECT_EQ(models::vestas_wb().fixed_range, personality::RangeCode{6});
   EXPECT_FALSE(models::trekr().fixed_range.has_value());
