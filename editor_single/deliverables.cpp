@@ -75,19 +75,32 @@ using personality::Codec;
 // The single-personality commits park the cursor before the first row and
 // read the tone, STE and CCT fields of every row; edit-vestasx and
 // edit-halcyon-s ask their radio-IF (IF/bandsplit) question again in every
-// commit, edit-trekr its bandsplit question.
+// commit, edit-trekr its bandsplit question.  The two Halcyon commits
+// rebuild their image from empty halves and refuse a transmit frequency
+// without receive frequency before they read the row's tones.
+using personality::TonesRead;
 constexpr personality::CommitForm kSingleCommit{.clears_if_choice = false,
                                                 .parks_first = true,
                                                 .asks_bandsplit = false,
-                                                .reads_every_row = true};
+                                                .tones = TonesRead::EveryRow};
 constexpr personality::CommitForm kSingleCommitAskingIf{.clears_if_choice = true,
                                                         .parks_first = true,
                                                         .asks_bandsplit = false,
-                                                        .reads_every_row = true};
+                                                        .tones = TonesRead::EveryRow};
 constexpr personality::CommitForm kSingleCommitAskingBandsplit{.clears_if_choice = false,
                                                                .parks_first = true,
                                                                .asks_bandsplit = true,
-                                                               .reads_every_row = true};
+                                                               .tones = TonesRead::EveryRow};
+constexpr personality::CommitForm kBankCommit{.clears_if_choice = false,
+                                              .parks_first = true,
+                                              .asks_bandsplit = false,
+                                              .tones = TonesRead::EveryRowAfterTxCheck,
+                                              .clears_to_empty = true};
+constexpr personality::CommitForm kBankCommitAskingIf{.clears_if_choice = true,
+                                                      .parks_first = true,
+                                                      .asks_bandsplit = false,
+                                                      .tones = TonesRead::EveryRowAfterTxCheck,
+                                                      .clears_to_empty = true};
 // The computed-tone models never use the table; edit-vestas gives 01H for
 // 118 Hz, the Halcyon editors 98H, which their record encoder stores as 01H.
 constexpr personality::CtcssTable kUnusedTable{0x98};
@@ -146,14 +159,14 @@ const Codec kHalcyonSCodec{.model = m::halcyon_s(),
                            .cct = personality::kCctHalcyon,
                            .bands = m::halcyon_s_bands(),
                            .ctcss = kHalcyonTable,
-                           .commit = kSingleCommitAskingIf,
+                           .commit = kBankCommitAskingIf,
                            .messages = kHalcyonSMessages};
 const Codec kHalcyonSXCodec{.model = m::halcyon_sx(),
                             .record = personality::kRecordEmptyHalcyonSX,
                             .cct = personality::kCctHalcyon,
                             .bands = m::halcyon_sx_bands(),
                             .ctcss = kHalcyonTable,
-                            .commit = kSingleCommit,
+                            .commit = kBankCommit,
                             .messages = kHalcyonSXMessages};
 const ImageCodec kHalcyonSImage{kHalcyonSCodec, personality::bank::page_decode,
                                 personality::bank::page_commit};

@@ -1,9 +1,10 @@
-// The legacy editor's codec row and the commit and decode of one mode of
-// its image.  The record itself is the 128-channel record layout of the
-// data layer (personality/record_legacy128); the commit reads the rows back
-// with the shared readers and band classifier, checks the steps, adds the
-// 45.0 MHz IF to the receive frequency and packs each channel; the decoder
-// reads the records of a mode back into the grid or into report lines.
+// The legacy editor's codec row and where the commit and the decoder of the
+// data layer put and find the records of one mode of its image.  The record
+// itself is the 128-channel record layout (personality/record_legacy128);
+// the shared commit reads the rows back, checks the bands and steps, adds
+// the 45.0 MHz IF to the receive frequency and packs each channel, and
+// the shared decoder reads the records of a mode back into the grid or into
+// report lines, skipping empty ones.
 #pragma once
 
 #include "legacy128/image.h"
@@ -26,6 +27,9 @@ extern const personality::Codec kCodec128;
 // it and the rows after it empty.
 [[nodiscard]] int page_commit(personality::DataContext& ctx, HexImage128& img,
                               ModeSettings128& settings, int mode);
+
+// The records of `mode` by channel, for page_decode.
+[[nodiscard]] personality::RecordSource mode_records(const HexImage128& img, int mode);
 
 // Decodes the 16 records of `mode`, skipping empty ones: OUTPUT_GRID shows
 // each channel in its grid row, OUTPUT_REPORT hands its report line on.

@@ -1,8 +1,9 @@
-// The channel record as every record layout keeps it: 16 nibbles, the
-// receive synthesizer word in nibbles 2-5 and the transmit word in nibbles
-// 10-13, each as bits 11-8, 15-12, 3-0 and 7-4 of the word, the receive
-// tone byte in nibbles 6-7 and the transmit tone byte in nibbles 14-15,
-// high nibble first, and the transmit extension in nibble 9 bit 3.  What
+// The channel record as every record layout keeps it: 16 nibbles, the step
+// code in nibble 1, the receive synthesizer word in nibbles 2-5 and the
+// transmit word in nibbles 10-13, each as bits 11-8, 15-12, 3-0 and 7-4 of
+// the word, the receive tone byte in nibbles 6-7 and the transmit tone byte
+// in nibbles 14-15, high nibble first, and the transmit extension in nibble
+// 9 bit 3.  What
 // the other nibbles and bits hold is the layout's own (record_common,
 // record_wide800, record_vestas, record_legacy128).
 //
@@ -21,6 +22,7 @@ namespace personality {
 constexpr int kNibblesPerRecord = 16;
 using ChannelRecord = std::array<std::uint8_t, kNibblesPerRecord>;
 
+constexpr int STEP_CODE_NIBBLE = 1;
 constexpr int RX_WORD_NIBBLE = 2;
 constexpr int TX_WORD_NIBBLE = 10;
 constexpr int RX_TONE_NIBBLE = 6;

@@ -58,8 +58,12 @@ int read_tone(DataContext& ctx, const Codec& c, const FieldCells& cells, bool tx
     tone = 0;
     return 0;
   }
-  const std::uint16_t tenths = grid_read_cell(ctx, row, cells.col[kToneDigits]);
-  if (tenths == kCellD) {
+  const bool computed = c.model.tone_method == ToneMethod::Computed;
+  // The tenths cell holds a computed tone's tenths digit, or the "D" of a DCG
+  // code; a radio of table tones without DCG does not look at it.
+  const std::uint16_t tenths =
+      computed || c.model.dcg ? grid_read_cell(ctx, row, cells.col[kToneDigits]) : 0;
+  if (c.model.dcg && tenths == kCellD) {
     // The three digits are the DCG code as a decimal number.
     const DcgIndex code = dcg_table(c.model, tx, cls) == DcgTable::Inverted
                               ? dcg_inverted_encode(ctx, digits, channel, first)
@@ -69,7 +73,6 @@ int read_tone(DataContext& ctx, const Codec& c, const FieldCells& cells, bool tx
     kind = static_cast<std::uint16_t>(kind + (tx ? KIND_TX_DCG : KIND_RX_DCG));
     return 0;
   }
-  const bool computed = c.model.tone_method == ToneMethod::Computed;
   if (tx)
     kind = KIND_TX_CTCSS;
   else if (computed)

@@ -16,6 +16,41 @@ std::string cct_text(const DecodedChannel& ch) {
   return ch.cct_letter ? std::string(1, ch.cct_letter) : screen::strprintf("%d", ch.cct);
 }
 
+// What a decode carries from one channel to the next.
+struct DecodeState {
+  int choice = -1;        // the IF/bandsplit choice once fixed at the first channel
+  DecodedChannel before;  // the channel shown last
+  bool shown = false;
+};
+
+// An answer the question can give (1 or 2), else 0.
+BandClass held_answer(const DataContext& ctx) {
+  return ctx.if_choice == 1 || ctx.if_choice == 2 ? static_cast<BandClass>(ctx.if_choice) : 0;
+}
+
+// The IF/bandsplit choice for a record that is not empty: asked for where its
+// step code takes the answer, at every such record or only at the first
+// channel as the layout says.
+BandClass decode_choice(DataContext& ctx, const Model& m, const ChannelRecord& rec,
+                        DecodeState& st) {
+  const bool at_first = m.layout->answer_at_first_channel;
+  if (at_first && st.choice >= 0) return static_cast<BandClass>(st.choice);
+  const bool takes = decode_step_takes_answer(m, rec[STEP_CODE_NIBBLE]);
+  if (takes && ctx.hooks.ask_radio_if) ctx.hooks.ask_radio_if();
+  st.choice = at_first && !takes ? CHOICE_NOT_ASKED : held_answer(ctx);
+  return static_cast<BandClass>(st.choice);
+}
+
+bool decode_channel(DataContext& ctx, const Codec& c, const ChannelRecord& rec, DecodeState& st,
+                    DecodedChannel& ch) {
+  if (record_marks_empty(c.record, rec)) return false;
+  const BandClass choice = decode_choice(ctx, c.model, rec, st);
+  const DecodeIn in{.choice = choice,
+                    .answer_add = c.model.answer_add[choice],
+                    .before = st.shown ? &st.before : nullptr};
+  return c.model.layout->decode(c, rec, in, ch);
+}
+
 }  // namespace
 
 std::string tone_text(ToneValue tone, bool dcg, const Precision& precision) {
@@ -26,28 +61,26 @@ std::string tone_text(ToneValue tone, bool dcg, const Precision& precision) {
 }
 
 bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
-                        DecodedChannel& ch, const DecodedChannel* before) {
-  if (record_marks_empty(c.record, rec)) return false;
-  DecodeIn in;
-  in.before = before;
-  if (decode_step_takes_answer(c.model, rec[1])) {
-    if (ctx.hooks.ask_radio_if) ctx.hooks.ask_radio_if();
-    in.answer_add = -radio_if_offset(ctx.if_choice);
-  }
-  return c.model.layout->decode(c, rec, in, ch);
+                        DecodedChannel& ch) {
+  DecodeState st;
+  return decode_channel(ctx, c, rec, st, ch);
 }
 
 void page_decode(DataContext& ctx, const Codec& c, const RecordSource& records, int output,
                  const ReportSink& report) {
-  DecodedChannel before;
+  const RecordLayout& layout = *c.model.layout;
+  DecodeState st;
   for (int channel = 1; channel <= kGridChannels; ++channel) {
-    const ChannelRecord rec = records(channel);
     DecodedChannel ch;
     ch.channel = channel;
     ch.output = output;
-    if (!chan_decode_record(ctx, c, rec, ch, channel > 1 ? &before : nullptr)) return;
-    grid_show_row(ctx, ch, report, c.model.layout->precision);
-    before = ch;
+    if (!decode_channel(ctx, c, records(channel), st, ch)) {
+      if (layout.empty_ends) return;
+      continue;
+    }
+    grid_show_row(ctx, ch, report, layout.precision);
+    st.before = ch;
+    st.shown = true;
   }
 }
 

@@ -17,16 +17,21 @@ namespace personality {
 // Where the report lines go: the channel and the line text of report_line.
 using ReportSink = std::function<void(int channel, std::string_view line_text)>;
 
-// The channel of one record, or false for a record that marks an empty
-// channel.  A Vesta SX VHF record asks the radio-IF question first (which
-// may end the program).  The tones of an odd Vesta S flag nibble are those of
-// `before`, the channel decoded before (none when nullptr).
+// The channel of one record decoded as the first of a page, or false for a
+// record that marks an empty channel (or that the layout reads as one).  A
+// record whose step code takes its IF from the radio-IF (bandsplit) answer
+// asks for it first, which may end the program.
 [[nodiscard]] bool chan_decode_record(DataContext& ctx, const Codec& c, const ChannelRecord& rec,
-                                      DecodedChannel& ch, const DecodedChannel* before = nullptr);
+                                      DecodedChannel& ch);
 
-// Decodes the channels in order up to the first empty record and shows each:
-// OUTPUT_GRID writes the grid row, OUTPUT_REPORT hands the report line to
-// `report`.
+// The one page decoder: decodes the channels in order through the model's
+// record layout and shows each, OUTPUT_GRID in its grid row, OUTPUT_REPORT
+// as the report line it hands to `report`.  An empty record ends the decode
+// or is skipped, as the layout says.  Where a record's step code takes its
+// IF from the radio-IF (bandsplit) answer the decoder asks for it, at every
+// such record or once at the first channel shown as the layout says; the
+// question may end the program.  A record that selects no tones shows those
+// of the channel shown before it.
 void page_decode(DataContext& ctx, const Codec& c, const RecordSource& records, int output,
                  const ReportSink& report = {});
 

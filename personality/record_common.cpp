@@ -13,7 +13,6 @@ constexpr std::uint8_t kDcgFlag = 8;   // the tone is DCG
 // Of nibble 5, the receive word's bit 6.
 constexpr std::uint8_t kSteOffBit = WORD_BIT6 >> 4;
 constexpr int kRxFlags = 0;
-constexpr int kStepCode = 1;
 constexpr int kTxFlags = 8;
 
 // The DCG flags of a row's ToneKind, computed form: Tx 1 (CTCSS or none)
@@ -46,8 +45,8 @@ ToneValue tone_of(bool dcg, unsigned code) {
 bool decode(const Codec& c, const ChannelRecord& rec, const DecodeIn& in, DecodedChannel& ch) {
   const Numbers n{synth_number(record_word(rec, RX_WORD_NIBBLE)),
                   synth_number(record_word(rec, TX_WORD_NIBBLE))};
-  decode_frequencies(c, decode_step(c.model, rec[kStepCode]), n, rec[TX_EXT_NIBBLE] & TX_EXT_FLAG,
-                     in.answer_add, ch);
+  decode_frequencies(c, decode_step(c.model, rec[STEP_CODE_NIBBLE]), n,
+                     rec[TX_EXT_NIBBLE] & TX_EXT_FLAG, in.answer_add, ch);
   common_decode_tones(rec, ch);
   if (record_marks_no_tx(c.record, rec)) ch.tx = 0;
   ch.cct = cct_decode(c.cct, rec[TX_EXT_NIBBLE]);
@@ -65,7 +64,7 @@ ChannelRecord common_encode(const Codec& c, const ChannelFields& f, const StepEn
   put_record_word(rec, TX_WORD_NIBBLE, f.tx_word);
   rec[kRxFlags] = flag_nibble(f.rx_code, rx_range, t.rx_dcg);
   rec[kTxFlags] = flag_nibble(f.tx_code, tx_range, t.tx_dcg);
-  rec[kStepCode] = step_code(step, f.rx_word);
+  rec[STEP_CODE_NIBBLE] = step_code(step, f.rx_word);
   rec[5] = nibble(rec[5] | f.ste);
   rec[TX_EXT_NIBBLE] = nibble(tx_ext_flag(step, f.tx_word) + (f.cct_code & c.cct.record_mask));
   rec[13] = nibble(rec[13] | f.half);
@@ -93,6 +92,7 @@ const RecordLayout kCommonRecord{.fits = gap_fits,
                                  .word = gap_word,
                                  .encode = common_encode,
                                  .decode = decode,
-                                 .precision = kDoublePrecision};
+                                 .precision = kDoublePrecision,
+                                 .empty_ends = true};
 
 }  // namespace personality

@@ -66,11 +66,15 @@ struct ChannelFields {
   RangeCode rx_range = 0;
 };
 
+// The IF/bandsplit choice of a decode that fixes it at its first channel
+// when that channel takes no answer.
+constexpr BandClass CHOICE_NOT_ASKED = 3;
+
 // What a layout's decoder needs besides the record.
 struct DecodeIn {
   // The decode's IF/bandsplit choice: the answer 1 or 2, 0 while there is
-  // none, 3 for a decode whose first channel took no answer.  It is also
-  // the class whose receive DCG table a bank-layout decode uses.
+  // none, or CHOICE_NOT_ASKED.  It is also the class whose receive DCG table
+  // a bank-layout decode uses.
   BandClass choice = 0;
   // Added to the receive frequency of a step code that takes its IF from
   // the answer.
@@ -98,6 +102,15 @@ struct RecordLayout {
   bool (*decode)(const Codec& c, const ChannelRecord& rec, const DecodeIn& in, DecodedChannel& ch);
   // How the row display works out the numbers it prints.
   Precision precision;
+  // The decoder ends at the first empty record (the records of a row
+  // layout), else it skips empty records (the bank halves, the legacy
+  // modes).  A commit that ends there refuses a channel after an empty row.
+  bool empty_ends;
+  // The decode's IF/bandsplit choice is fixed at the first channel shown,
+  // which asks for the answer only when its step code takes one (the bank
+  // halves); else every record whose step code takes the answer asks (the
+  // question returns at once while an answer is held).
+  bool answer_at_first_channel = false;
 };
 
 // Packs one channel into its record through the model's layout: the form's

@@ -15,7 +15,6 @@ constexpr std::uint16_t kToneSte = 0x08;   // added to both tone codes for STE o
 constexpr std::uint8_t kSteBit = 0x80;     // of a position byte read back
 constexpr std::uint8_t kPositionBits = 0x7F;
 constexpr std::uint8_t kNoTxWordNibble = 0xF;  // in nibble 13
-constexpr int kStepCode = 1;
 
 // The frequency converted to single precision and divided in double
 // precision.
@@ -32,7 +31,7 @@ std::uint16_t stored_tone(std::uint16_t code, std::uint16_t ste) {
 
 ChannelRecord encode(const Codec& c, const ChannelFields& f, const StepEntry& step) {
   ChannelRecord rec{};
-  rec[kStepCode] = step_code(step, f.rx_word);
+  rec[STEP_CODE_NIBBLE] = step_code(step, f.rx_word);
   put_record_word(rec, RX_WORD_NIBBLE, f.rx_word);
   put_tone(rec, RX_TONE_NIBBLE, stored_tone(f.rx_code, f.ste));
   // Transmit N bit 15 only where the transmit word reaches it: a UHF
@@ -52,7 +51,7 @@ FreqValue in_field(FreqValue f) {
 // A step code that no commit writes would scale the numbers by no known
 // step: such a record counts as empty.
 bool decode(const Codec& c, const ChannelRecord& rec, const DecodeIn&, DecodedChannel& ch) {
-  const DecodeStep* s = decode_step(c.model, rec[kStepCode]);
+  const DecodeStep* s = decode_step(c.model, rec[STEP_CODE_NIBBLE]);
   if (!s) return false;
   const Numbers n{gap_number(record_word(rec, RX_WORD_NIBBLE)),
                   gap_number(record_word(rec, TX_WORD_NIBBLE))};
@@ -84,6 +83,7 @@ const RecordLayout kLegacy128Record{.fits = gap_fits,
                                     .word = gap_word,
                                     .encode = encode,
                                     .decode = decode,
-                                    .precision = kPrecision128};
+                                    .precision = kPrecision128,
+                                    .empty_ends = false};
 
 }  // namespace personality

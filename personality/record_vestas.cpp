@@ -13,7 +13,6 @@ constexpr std::uint8_t kTxDcg = 4;
 constexpr std::uint8_t kSteFlag = 2;  // STE off, or on where the bank form says so
 constexpr std::uint8_t kOdd = 1;      // never written: such a nibble selects no tones
 constexpr int kFlags = 0;
-constexpr int kStepCode = 1;
 constexpr int kCct = 8;
 
 std::uint16_t read_ste(bool ste_y, std::uint16_t& kind) {
@@ -42,7 +41,7 @@ ChannelRecord encode(const Codec& c, const ChannelFields& f, const StepEntry& st
   put_record_word(rec, RX_WORD_NIBBLE, f.rx_word);
   put_record_word(rec, TX_WORD_NIBBLE, f.tx_word);
   rec[kFlags] = flag_nibble(c.model, f.kind);
-  rec[kStepCode] = step_code(step, f.rx_word);
+  rec[STEP_CODE_NIBBLE] = step_code(step, f.rx_word);
   rec[kCct] = nibble(f.cct_code & c.cct.record_mask);
   rec[TX_EXT_NIBBLE] = tx_ext_flag(step, f.tx_word);
   put_tone(rec, RX_TONE_NIBBLE, ctcss_stored_code(f.rx_code));
@@ -82,7 +81,7 @@ bool decode(const Codec& c, const ChannelRecord& rec, const DecodeIn& in, Decode
   const bool exact = m.bank && m.bank->tx_ext_exact;
   const Numbers n{synth_number(record_word(rec, RX_WORD_NIBBLE)),
                   synth_number(record_word(rec, TX_WORD_NIBBLE))};
-  decode_frequencies(c, decode_step(m, rec[kStepCode]), n,
+  decode_frequencies(c, decode_step(m, rec[STEP_CODE_NIBBLE]), n,
                      exact ? ext == TX_EXT_FLAG : (ext & TX_EXT_FLAG) != 0, in.answer_add, ch);
   decode_tones(m, rec, in.choice, in.before, ch);
   if (record_marks_no_tx(c.record, rec)) ch.tx = 0;
@@ -101,12 +100,15 @@ const RecordLayout kVestaSRecord{.fits = gap_fits,
                                  .word = gap_word,
                                  .encode = encode,
                                  .decode = decode,
-                                 .precision = kDoublePrecision};
+                                 .precision = kDoublePrecision,
+                                 .empty_ends = true};
 const RecordLayout kBankHalves{.fits = gap_fits,
                                .read_ste = read_ste,
                                .word = gap_word,
                                .encode = encode,
                                .decode = decode,
-                               .precision = kSinglePrecision};
+                               .precision = kSinglePrecision,
+                               .empty_ends = false,
+                               .answer_at_first_channel = true};
 
 }  // namespace personality

@@ -24,7 +24,7 @@ std::uint32_t word(FreqValue f, std::uint32_t step) {
 
 ChannelRecord encode(const Codec& c, const ChannelFields& f, const StepEntry& step) {
   ChannelRecord rec = common_encode(c, f, step);
-  rec[1] = nibble(step.code + ((f.rx_word & WORD_BIT6) ? kStepCodeRxBit6 : 0));
+  rec[STEP_CODE_NIBBLE] = nibble(step.code + ((f.rx_word & WORD_BIT6) ? kStepCodeRxBit6 : 0));
   rec[5] = nibble(((f.rx_word >> 4) & kLowWordBits) | f.ste);
   rec[TX_EXT_NIBBLE] =
       nibble(tx_ext_flag(step, f.tx_word) + ((f.tx_word & WORD_BIT6) ? kTxBit6Flag : 0) +
@@ -37,10 +37,11 @@ bool decode(const Codec& c, const ChannelRecord& rec, const DecodeIn& in, Decode
   Numbers n{record_word(rec, RX_WORD_NIBBLE) & ~WORD_BIT6,
             record_word(rec, TX_WORD_NIBBLE) & ~WORD_BIT6};
   // The one band's step code with the bit that receive N bit 6 adds.
-  if (rec[1] == (c.model.bands.front().step.code | kStepCodeRxBit6)) n.rx += WORD_BIT6;
+  if (rec[STEP_CODE_NIBBLE] == (c.model.bands.front().step.code | kStepCodeRxBit6))
+    n.rx += WORD_BIT6;
   if (rec[TX_EXT_NIBBLE] & kTxBit6Flag) n.tx += WORD_BIT6;
   if (rec[TX_EXT_NIBBLE] & TX_EXT_FLAG) n.tx += kNumberBit16;
-  decode_frequencies(c, decode_step(c.model, rec[1]), n, false, in.answer_add, ch);
+  decode_frequencies(c, decode_step(c.model, rec[STEP_CODE_NIBBLE]), n, false, in.answer_add, ch);
   common_decode_tones(rec, ch);
   if (record_marks_no_tx(c.record, rec)) ch.tx = 0;
   ch.cct = cct_decode(c.cct, rec[TX_EXT_NIBBLE]);
@@ -54,6 +55,7 @@ const RecordLayout kWide800Record{.fits = fits,
                                   .word = word,
                                   .encode = encode,
                                   .decode = decode,
-                                  .precision = kDoublePrecision};
+                                  .precision = kDoublePrecision,
+                                  .empty_ends = true};
 
 }  // namespace personality

@@ -35,14 +35,11 @@ constexpr DecodeStep kDecode[] = {
     {9, kStep12k5, RxExt::Always, -kIf21M4, false, kStep12k5, true, 0, 0, 0},
 };
 
-// Bandsplit 1 took 10.7 MHz off, bandsplit 2 added it; a decode that did not
-// ask (its first channel UHF) or got no answer leaves the frequency as it is.
 constexpr BankForm kBank{.ste_flag_on = false,
                          .tx_dcg = DcgTable::Normal,
                          .rx_dcg = DcgTable::Normal,
                          .rx_inverted_class = 2,
-                         .tx_ext_exact = true,
-                         .answer_add = {0, -kIf10M7, +kIf10M7, 0}};
+                         .tx_ext_exact = true};
 
 constexpr Model kModel{.name = "Halcyon S",
                        .layout = &kBankHalves,
@@ -50,6 +47,10 @@ constexpr Model kModel{.name = "Halcyon S",
                        .bands = kBands,
                        .fixed_range = std::nullopt,
                        .decode = kDecode,
+                       // Bandsplit 1 takes 10.7 MHz off, bandsplit 2 adds it; a
+                       // decode that did not ask (its first channel UHF) or got
+                       // no answer leaves the frequency as it is.
+                       .answer_add = {0, -kIf10M7, +kIf10M7, 0},
                        .bank = &kBank};
 
 }  // namespace

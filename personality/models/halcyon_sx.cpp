@@ -50,8 +50,7 @@ constexpr BankForm kBank{.ste_flag_on = true,
                          .tx_dcg = DcgTable::Inverted,
                          .rx_dcg = DcgTable::Inverted,
                          .rx_inverted_class = 0,
-                         .tx_ext_exact = false,
-                         .answer_add = {0, 0, 0, 0}};
+                         .tx_ext_exact = false};
 
 constexpr Model kModel{.name = "Halcyon SX",
                        .layout = &kBankHalves,
@@ -63,6 +62,7 @@ constexpr Model kModel{.name = "Halcyon SX",
 constexpr Model kModel128{.name = "Halcyon SX 128",
                           .layout = &kLegacy128Record,
                           .tone_method = ToneMethod::Table,
+                          .dcg = false,
                           .bands = kBands,
                           .fixed_range = std::nullopt,
                           .decode = kDecodeWritten};

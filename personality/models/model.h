@@ -32,11 +32,6 @@ struct BankForm {
   DcgTable tx_dcg, rx_dcg;      // the tables of transmit and receive DCG tones
   BandClass rx_inverted_class;  // a receive DCG of this class is inverted too; 0: none
   bool tx_ext_exact;            // the transmit extension only from a nibble of exactly 8
-  // What the decode adds to a receive frequency whose step code takes its
-  // IF from the IF/bandsplit answer, by the decode's choice: 1 or 2 the
-  // answer, 3 when the first channel decoded does not ask, 0 when no answer
-  // could be had.
-  std::array<std::int32_t, 4> answer_add;
 };
 
 enum class BandKind { Low, Vhf, Uhf, Band800 };
@@ -174,11 +169,17 @@ struct Model {
   const char* name;
   const RecordLayout* layout;  // how its records keep a channel
   ToneMethod tone_method;
+  bool dcg = true;  // the radio has DCG codes: a "D" in a tone's tenths cell types one
   std::span<const BandRow> bands;  // one row per band class the model has
   // A model without a range classifier keeps this RangeCode in both flag
   // nibbles of every record.
   std::optional<RangeCode> fixed_range;
   std::span<const DecodeStep> decode;
+  // What the decode adds to a receive frequency whose step code takes its
+  // IF from the radio-IF (bandsplit) answer, by the decode's choice: 1 or 2
+  // the answer, 0 while there is none, 3 when the first channel of a
+  // decode that fixes its choice there takes no answer.
+  std::array<std::int32_t, 4> answer_add = {};
   const BankForm* bank = nullptr;  // the bank layout; nullptr: one record per row
 
   // The row of band class cls, or nullptr when the model has no such band.

@@ -66,7 +66,10 @@ constexpr Model kModel{.name = "Vesta SX",
                        .tone_method = ToneMethod::Computed,
                        .bands = kBands,
                        .fixed_range = std::nullopt,
-                       .decode = kDecode};
+                       .decode = kDecode,
+                       // The VHF IF is taken off again: 57.5 MHz for answer 1,
+                       // else 45.0 MHz.
+                       .answer_add = {-kIf45M0, -kIf57M5, -kIf45M0, -kIf45M0}};
 
 }  // namespace
 

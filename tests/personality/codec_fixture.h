@@ -61,28 +61,40 @@ inline personality::Codec codec_of(std::string_view deliverable) {
                  personality::kCctComputed,
                  m::vestas_wb_bands(),
                  k98,
-                 {false, true, false, false},
+                 {false, true, false, personality::TonesRead::ReceiveRows},
                  kMultiModeMessages};
   if (deliverable == "edit990-trekr")
-    return Codec{
-        m::trekr(), personality::kRecordEmptyTrekr, personality::kCctComputed, m::trekr_bands(),
-        k98,        {false, false, true, false},    kMultiModeMessages};
+    return Codec{m::trekr(),
+                 personality::kRecordEmptyTrekr,
+                 personality::kCctComputed,
+                 m::trekr_bands(),
+                 k98,
+                 {false, false, true, personality::TonesRead::ReceiveRows},
+                 kMultiModeMessages};
   if (deliverable == "edit990-vestas")
-    return Codec{
-        m::vestas(), personality::kRecordEmpty000F, personality::kCctVestaS, m::vestas_bands(),
-        k98,         {false, true, false, false},   kMultiModeMessages};
+    return Codec{m::vestas(),
+                 personality::kRecordEmpty000F,
+                 personality::kCctVestaS,
+                 m::vestas_bands(),
+                 k98,
+                 {false, true, false, personality::TonesRead::ReceiveRows},
+                 kMultiModeMessages};
   if (deliverable == "edit990-trekr800")
     return Codec{m::trekr800(),
                  personality::kRecordEmptyTrekr800,
                  personality::kCctAsRead800,
                  m::trekr800_bands(),
                  k98,
-                 {false, false, false, false},
+                 {false, false, false, personality::TonesRead::ReceiveRows},
                  kMultiModeMessages};
   if (deliverable == "edit990-vestasx")
-    return Codec{
-        m::vestasx(), personality::kRecordEmpty000F, personality::kCctComputed, m::vestasx_bands(),
-        k98,          {true, true, false, false},    kMultiModeMessages};
+    return Codec{m::vestasx(),
+                 personality::kRecordEmpty000F,
+                 personality::kCctComputed,
+                 m::vestasx_bands(),
+                 k98,
+                 {true, true, false, personality::TonesRead::ReceiveRows},
+                 kMultiModeMessages};
   throw std::invalid_argument("no codec row for " + std::string(deliverable));
 }
 
@@ -93,14 +105,14 @@ inline personality::Codec single_codec_of(std::string_view deliverable) {
   namespace m = personality::models;
   using personality::Codec;
   constexpr personality::CtcssTable k98{0x98};
-  constexpr personality::CommitForm kPlain{false, true, false, true};
+  constexpr personality::CommitForm kPlain{false, true, false, personality::TonesRead::EveryRow};
   if (deliverable == "edit-trekr")
     return Codec{m::trekr(),
                  personality::kRecordEmpty000F,
                  personality::kCctAsReadTrekr,
                  m::trekr_bands(),
                  k98,
-                 {false, true, true, true},
+                 {false, true, true, personality::TonesRead::EveryRow},
                  kRowLayoutMessages};
   if (deliverable == "edit-vestas-wb")
     return Codec{m::vestas_wb(),
@@ -124,7 +136,7 @@ inline personality::Codec single_codec_of(std::string_view deliverable) {
                  personality::kCctComputed,
                  m::vestasx_135_bands(),
                  k98,
-                 {true, true, false, true},
+                 {true, true, false, personality::TonesRead::EveryRow},
                  kRowLayoutMessages};
   if (deliverable == "edit-trekr800")
     return Codec{m::trekr800(),
