@@ -12,15 +12,16 @@ constexpr const personality::ChannelRecord& kTrekrEmpty = personality::kRecordEm
 
 // The validation messages of the five programs: 41 characters on row 24,
 // no bell and no code lists.
-constexpr personality::MessageForm kMessages{
-    {" Channel %d is Invalid                   ", "  Channel %d is Out of Band              ",
-     "  CTCSS tone on %d is Invalid            ", "  DCG Code on %d is Invalid              "},
-    screen::PROMPT_ROW,
-    0,
-    false,
-    false,
-    false,
-    false};
+constexpr personality::MessageForm kMessages{.text = {" Channel %d is Invalid                   ",
+                                                      "  Channel %d is Out of Band              ",
+                                                      "  CTCSS tone on %d is Invalid            ",
+                                                      "  DCG Code on %d is Invalid              "},
+                                             .row = screen::PROMPT_ROW,
+                                             .col = 0,
+                                             .bell_first = false,
+                                             .lists = false,
+                                             .park_before_ctcss_list = false,
+                                             .park_before_dcg_list = false};
 
 // The table-coded programs give 98H for 118 Hz; the record encoder stores
 // it as 01H.

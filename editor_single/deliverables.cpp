@@ -40,32 +40,33 @@ using personality::ChannelLabel;
 }  // namespace
 
 const personality::MessageForm kHalcyonSMessages{
-    {" Channel %d is Invalid                 ", " Channel %d is Out of Band             ",
-     " CTCSS tone on %d is Invalid           ", " DCG Code on %d is Invalid             "},
-    screen::PROMPT_ROW,
-    0,
-    true,
-    true,
-    true,
-    true};
+    .text = {" Channel %d is Invalid                 ", " Channel %d is Out of Band             ",
+             " CTCSS tone on %d is Invalid           ", " DCG Code on %d is Invalid             "},
+    .row = screen::PROMPT_ROW,
+    .col = 0,
+    .bell_first = true,
+    .lists = true,
+    .park_before_ctcss_list = true,
+    .park_before_dcg_list = true};
 const personality::MessageForm kRowLayoutMessages{
-    {" Channel %d is Invalid                  ", " Channel %d is Out of Band              ",
-     " CTCSS tone on %d is Invalid             ", " DCG Code on %d is Invalid               "},
-    screen::PROMPT_ROW,
-    0,
-    true,
-    true,
-    false,
-    true};
+    .text = {" Channel %d is Invalid                  ", " Channel %d is Out of Band              ",
+             " CTCSS tone on %d is Invalid             ",
+             " DCG Code on %d is Invalid               "},
+    .row = screen::PROMPT_ROW,
+    .col = 0,
+    .bell_first = true,
+    .lists = true,
+    .park_before_ctcss_list = false,
+    .park_before_dcg_list = true};
 const personality::MessageForm kHalcyonSXMessages{
-    {"  Channel %d is Invalid                ", "  Channel %d is Out of Band            ",
-     "  CTCSS tone on %d is Invalid          ", "  DCG Code on %d is Invalid            "},
-    screen::PROMPT_ROW,
-    0,
-    true,
-    true,
-    false,
-    true};
+    .text = {"  Channel %d is Invalid                ", "  Channel %d is Out of Band            ",
+             "  CTCSS tone on %d is Invalid          ", "  DCG Code on %d is Invalid            "},
+    .row = screen::PROMPT_ROW,
+    .col = 0,
+    .bell_first = true,
+    .lists = true,
+    .park_before_ctcss_list = false,
+    .park_before_dcg_list = true};
 
 namespace {
 

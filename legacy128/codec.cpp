@@ -10,29 +10,29 @@ namespace legacy {
 using personality::DataContext;
 
 const personality::MessageForm kMessages128{
-    {"  Channel %d is Invalid - Press F1 when corrected                       ",
-     "  Channel %d is Out of Band - Press F1 when corrected                   ",
-     "  CTCSS tone on %d is Invalid - Press F1 when Corrected                 ",
-     // The radio has no DCG: its readers never refuse a DCG code.
-     "  Channel %d is Invalid - Press F1 when corrected                       "},
-    2,
-    2,
-    true,
-    true,
-    false,
-    false,
-    scr_speaker_beep};
+    .text = {"  Channel %d is Invalid - Press F1 when corrected                       ",
+             "  Channel %d is Out of Band - Press F1 when corrected                   ",
+             "  CTCSS tone on %d is Invalid - Press F1 when Corrected                 ",
+             // The radio has no DCG: its readers never refuse a DCG code.
+             "  Channel %d is Invalid - Press F1 when corrected                       "},
+    .row = 2,
+    .col = 2,
+    .bell_first = true,
+    .lists = true,
+    .park_before_ctcss_list = false,
+    .park_before_dcg_list = false,
+    .beep = scr_speaker_beep};
 
-const personality::Codec kCodec128{personality::models::halcyon_sx128(),
-                                   personality::kRecordEmpty000F,
-                                   personality::kCct128,
-                                   personality::models::halcyon_sx_bands(),
-                                   {personality::kTableCode118},
-                                   {.clears_if_choice = false,
-                                    .parks_first = true,
-                                    .asks_bandsplit = false,
-                                    .tones = personality::TonesRead::EveryRow},
-                                   kMessages128};
+const personality::Codec kCodec128{.model = personality::models::halcyon_sx128(),
+                                   .record = personality::kRecordEmpty000F,
+                                   .cct = personality::kCct128,
+                                   .bands = personality::models::halcyon_sx_bands(),
+                                   .ctcss = {personality::kTableCode118},
+                                   .commit = {.clears_if_choice = false,
+                                              .parks_first = true,
+                                              .asks_bandsplit = false,
+                                              .tones = personality::TonesRead::EveryRow},
+                                   .messages = kMessages128};
 
 int page_commit(DataContext& ctx, HexImage128& img, ModeSettings128& settings, int mode) {
   int last = 0;  // the last channel with a receive frequency

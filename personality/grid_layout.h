@@ -46,9 +46,12 @@ struct GridField {
 // character each.  The help columns run on over the gaps: 8-30 frequency,
 // 36-53 tones, 62-79 CCT and STE.
 inline constexpr GridField kGridFields[kGridFieldCount] = {
-    {8, 15, 11, FieldHelp::Frequency, 21}, {22, 29, 25, FieldHelp::Frequency, 30},
-    {36, 40, 39, FieldHelp::Tones, 48},    {49, 53, 52, FieldHelp::Tones, 53},
-    {62, 62, 0, FieldHelp::CctSte, 69},    {70, 70, 0, FieldHelp::CctSte, 79},
+    {.first = 8, .last = 15, .point = 11, .help = FieldHelp::Frequency, .help_last = 21},
+    {.first = 22, .last = 29, .point = 25, .help = FieldHelp::Frequency, .help_last = 30},
+    {.first = 36, .last = 40, .point = 39, .help = FieldHelp::Tones, .help_last = 48},
+    {.first = 49, .last = 53, .point = 52, .help = FieldHelp::Tones, .help_last = 53},
+    {.first = 62, .last = 62, .point = 0, .help = FieldHelp::CctSte, .help_last = 69},
+    {.first = 70, .last = 70, .point = 0, .help = FieldHelp::CctSte, .help_last = 79},
 };
 
 // First screen column of each field.

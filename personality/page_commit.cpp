@@ -9,7 +9,6 @@
 namespace personality {
 namespace {
 
-constexpr BandClass kLowBand = 3;  // the class that asks the bandsplit question
 // A commit clears all 16 records to 00000F0000000F00 first, whatever the
 // model's empty record, unless its form clears them to the empty record;
 // each row is rewritten after.
@@ -84,7 +83,8 @@ int commit_read_frequencies(DataContext& ctx, const Codec& c, CommitState& state
     if (grid_read_rx_freq(ctx, c, r.rx, state.rx_flags, row)) return 1;
     if (r.tx == 0) state.tx_flags = state.rx_flags;
     const BandClass bR = freq_band_class(ctx, c.bands, r.rx, state.rx_range);
-    if (c.commit.asks_bandsplit && !state.asked && bR == kLowBand) {
+    const BandRow* rx_band = c.model.band(bR);
+    if (c.commit.asks_bandsplit && !state.asked && rx_band && rx_band->kind == BandKind::Low) {
       // The answer changes the row's range codes: read it again.
       if (ctx.hooks.ask_bandsplit) ctx.hooks.ask_bandsplit();
       state.asked = true;

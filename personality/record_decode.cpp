@@ -19,7 +19,7 @@ const DecodeStep* decode_step(const Model& m, int code) {
 
 bool decode_step_takes_answer(const Model& m, int code) {
   const DecodeStep* s = decode_step(m, code);
-  return s && s->rx_add_by_if_choice;
+  return s && s->takes_answer;
 }
 
 void decode_frequencies(const Codec& c, const DecodeStep* s, Numbers n, bool tx_extended,
@@ -29,15 +29,15 @@ void decode_frequencies(const Codec& c, const DecodeStep* s, Numbers n, bool tx_
     ch.tx = n.tx;
     return;
   }
-  std::int32_t add = s->rx_add_by_if_choice ? answer_add : s->rx_add;
+  std::int32_t add = s->takes_answer ? answer_add : s->rx_add;
   if (s->rx_ext == RxExt::Always) n.rx += kNumberBit15;
   if (s->rx_ext == RxExt::BelowBandEdge &&
-      n.rx < static_cast<std::uint32_t>((band_low_edge(c.bands, s->edge_band) - add) / s->rx_step))
+      n.rx < static_cast<std::uint32_t>((band_low_edge(c.bands, s->edge_band) - add) / s->step))
     n.rx += kNumberBit15;
-  if (s->low_below != 0 && n.rx * s->rx_step < s->low_below) add = s->low_add;
-  ch.rx = scaled(n.rx, s->rx_step, add);
+  if (s->low_below != 0 && n.rx * s->step < s->low_below) add = s->low_add;
+  ch.rx = scaled(n.rx, s->step, add);
   if (s->tx_ext && tx_extended) n.tx += kNumberBit15;
-  ch.tx = scaled(n.tx, s->tx_step, 0);
+  ch.tx = scaled(n.tx, s->step, 0);
 }
 
 }  // namespace personality

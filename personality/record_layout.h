@@ -27,7 +27,7 @@ struct StepEntry {
   StepFlags needs;           // the StepFlags bit both frequencies must carry; 0: no test
   std::uint8_t code;         // step code, nibble 1
   std::uint8_t code_rx_ext;  // step code when the receive word reaches 10000H
-  bool tx_ext;               // the transmit word may reach 10000H (nibble 9 bit 3)
+  bool tx_ext = false;       // the transmit word may reach 10000H (nibble 9 bit 3)
 };
 
 // The step code of a channel of this step: its code for the receive word,

@@ -40,10 +40,10 @@ enum class BandKind { Low, Vhf, Uhf, Band800 };
 struct BandRow {
   BandClass cls;
   BandKind kind;
-  std::int32_t rx_offset;             // added to the receive frequency before the division
-  bool offset_by_if_choice;           // VHF of Vesta SX: 57.5 MHz for IF choice 1, else 45.0
-  StepEntry step;                     // the band's step (VHF: 5 kHz)
-  std::optional<StepEntry> alt_step;  // VHF: 6.25 kHz, when 5 kHz does not fit
+  std::int32_t rx_offset;                  // added to the receive frequency before the division
+  bool offset_by_if_choice = false;        // VHF of Vesta SX: 57.5 MHz for IF choice 1, else 45.0
+  StepEntry step;                          // the band's step (VHF: 5 kHz)
+  std::optional<StepEntry> alt_step = {};  // VHF: 6.25 kHz, when 5 kHz does not fit
 };
 
 // The VHF IF of the radio-IF answer: 57.5 MHz for 1, else 45.0 MHz.
@@ -77,28 +77,30 @@ struct CctForm {
 // Answers N/0, 1, 2, 3/Y give 0, 2, 4, 6; other digits as typed.  The record
 // keeps three bits beside the transmit extension bit.
 inline constexpr CctForm kCctComputed{
-    {0, 2, 4, 6, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-    0x7,
-    {0, 1, 1, 2, 2, 3, 3, 7, 0, 1, 1, 2, 2, 3, 3, 7},
-    "01234567NRTY"};  // 8, 9 and D would spill into the extension bit
+    .from_grid = {0, 2, 4, 6, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+    .record_mask = 0x7,
+    .shown = {0, 1, 1, 2, 2, 3, 3, 7, 0, 1, 1, 2, 2, 3, 3, 7},
+    .accepted = "01234567NRTY"};  // 8, 9 and D would spill into the extension bit
 // Answers 0-4 give 0, 3, 7, 11, 15 in a nibble of their own; other digits as
 // typed, and shown back as stored.
 inline constexpr CctForm kCctVestaS{
-    {0, 3, 7, 11, 15, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-    0xF,
-    {0, 1, 2, 1, 4, 5, 6, 2, 8, 9, 10, 3, 12, 13, 14, 4},
-    "01234NY"};  // a typed 7 would read back as 2, 5 and up as no answer
+    .from_grid = {0, 3, 7, 11, 15, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+    .record_mask = 0xF,
+    .shown = {0, 1, 2, 1, 4, 5, 6, 2, 8, 9, 10, 3, 12, 13, 14, 4},
+    .accepted = "01234NY"};  // a typed 7 would read back as 2, 5 and up as no answer
 // The digit as typed; the record keeps its three low bits, and a kept code
 // of 4-7 shows as code - 3.  Every answer is taken: "D" (13) is stored as 5.
-inline constexpr CctForm kCctAsReadTrekr{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-                                         0x7,
-                                         {0, 1, 2, 3, 1, 2, 3, 4, 0, 1, 2, 3, 1, 2, 3, 4},
-                                         "0123456789ABCDEFNRTY"};
+inline constexpr CctForm kCctAsReadTrekr{
+    .from_grid = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+    .record_mask = 0x7,
+    .shown = {0, 1, 2, 3, 1, 2, 3, 4, 0, 1, 2, 3, 1, 2, 3, 4},
+    .accepted = "0123456789ABCDEFNRTY"};
 // The digit as typed; the record keeps its two low bits.
-inline constexpr CctForm kCctAsRead800{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-                                       0x3,
-                                       {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3},
-                                       "0123NY"};  // the record keeps two bits
+inline constexpr CctForm kCctAsRead800{
+    .from_grid = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+    .record_mask = 0x3,
+    .shown = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3},
+    .accepted = "0123NY"};  // the record keeps two bits
 
 // CCT on or off: "Y" gives 8, anything else 0; shown back as "Y" for 8.
 inline constexpr CctForm kCctHalcyon{
@@ -124,15 +126,16 @@ struct RangeStep {
 // Which answer picks the first part of a range table.
 enum class RangeChoice { None, Bandsplit, RadioIf };
 struct RangeForm {
-  RangeChoice choice;
-  std::array<std::span<const RangeStep>, 3> by_answer;  // answer 0, 1, 2: searched first
-  std::span<const RangeStep> common;                    // then these, whatever the answer
+  RangeChoice choice = RangeChoice::None;
+  std::array<std::span<const RangeStep>, 3> by_answer = {};  // answer 0, 1, 2: searched first
+  std::span<const RangeStep> common = {};                    // then these, whatever the answer
 };
 struct BandForm {
-  std::span<const BandLimit> limits;            // in the model's class numbering
-  BandClass outside;                            // any other non-empty frequency
-  FreqValue if_question_low, if_question_high;  // the radio-IF question comes first; 0: none
-  const RangeForm* range;                       // nullptr: no range classifier
+  std::span<const BandLimit> limits;  // in the model's class numbering
+  BandClass outside = BAND_INVALID;   // any other non-empty frequency
+  FreqValue if_question_low = 0;      // the radio-IF question comes first in
+  FreqValue if_question_high = 0;     // low-high; 0: no question
+  const RangeForm* range = nullptr;   // nullptr: no range classifier
   // A frequency in the question band takes the answer (1 or 2) as its class
   // (the Halcyon S bandsplits), or BAND_INVALID while there is none.
   bool answer_is_class = false;
@@ -147,22 +150,23 @@ enum class RxExt {
   BelowBandEdge,  // set when the stored number lies below that of the band's low edge
 };
 constexpr int kAnyStepCode = -1;
-// How a record of one step code reads back: receive = N x rx_step + rx_add
-// (the band's receive IF offset undone), transmit = N x tx_step.
+// How a record of one step code reads back: receive = N x step + rx_add
+// (the band's receive IF offset undone), transmit = N x step.
 struct DecodeStep {
-  int code;  // step code (nibble 1), or kAnyStepCode
-  std::uint32_t rx_step;
-  RxExt rx_ext;
-  std::int32_t rx_add;
-  bool rx_add_by_if_choice;  // minus the IF of the radio-IF answer instead; asks first
-  std::uint32_t tx_step;
-  bool tx_ext;          // nibble 9 bit 3 is transmit N bit 15
-  BandClass edge_band;  // BelowBandEdge: the band whose lowest frequency (in the
-                        // program's classifier) gives the lowest number
-  // A code that low band and VHF share: N x rx_step below `low_below` is a
+  int code;            // step code (nibble 1), or kAnyStepCode
+  std::uint32_t step;  // of both numbers
+  RxExt rx_ext = RxExt::None;
+  std::int32_t rx_add = 0;
+  // The receive frequency takes the model's answer_add of the decode's
+  // IF/bandsplit choice instead of rx_add, and asks for the answer first.
+  bool takes_answer = false;
+  bool tx_ext = false;      // nibble 9 bit 3 is transmit N bit 15
+  BandClass edge_band = 0;  // BelowBandEdge: the band whose lowest frequency (in the
+                            // program's classifier) gives the lowest number
+  // A code that low band and VHF share: N x step below `low_below` is a
   // low-band number and takes low_add instead.
-  FreqValue low_below;
-  std::int32_t low_add;
+  FreqValue low_below = 0;
+  std::int32_t low_add = 0;
 };
 
 struct Model {
@@ -173,7 +177,7 @@ struct Model {
   std::span<const BandRow> bands;  // one row per band class the model has
   // A model without a range classifier keeps this RangeCode in both flag
   // nibbles of every record.
-  std::optional<RangeCode> fixed_range;
+  std::optional<RangeCode> fixed_range = std::nullopt;
   std::span<const DecodeStep> decode;
   // What the decode adds to a receive frequency whose step code takes its
   // IF from the radio-IF (bandsplit) answer, by the decode's choice: 1 or 2

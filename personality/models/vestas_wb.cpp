@@ -6,15 +6,16 @@
 namespace personality::models {
 namespace {
 
+constexpr StepEntry kVhf5k{
+    .step = kStep5k, .needs = STEP_5KHZ, .code = 2, .code_rx_ext = 2, .tx_ext = true};
+constexpr StepEntry kVhf6k25{.step = kStep6k25, .needs = STEP_6_25KHZ, .code = 3, .code_rx_ext = 3};
+constexpr StepEntry kUhf{
+    .step = kStep12k5, .needs = STEP_12_5KHZ, .code = 0, .code_rx_ext = 9, .tx_ext = true};
+constexpr StepEntry kLow{.step = kStep5k, .needs = STEP_5KHZ, .code = 2, .code_rx_ext = 2};
 constexpr BandRow kBands[] = {
-    {1,
-     BandKind::Vhf,
-     -kIf10M7,
-     false,
-     {kStep5k, STEP_5KHZ, 2, 2, true},
-     StepEntry{kStep6k25, STEP_6_25KHZ, 3, 3, false}},
-    {2, BandKind::Uhf, -kIf10M7, false, {kStep12k5, STEP_12_5KHZ, 0, 9, true}, std::nullopt},
-    {3, BandKind::Low, +kIf10M7, false, {kStep5k, STEP_5KHZ, 2, 2, false}, std::nullopt},
+    {.cls = 1, .kind = BandKind::Vhf, .rx_offset = -kIf10M7, .step = kVhf5k, .alt_step = kVhf6k25},
+    {.cls = 2, .kind = BandKind::Uhf, .rx_offset = -kIf10M7, .step = kUhf},
+    {.cls = 3, .kind = BandKind::Low, .rx_offset = +kIf10M7, .step = kLow},
 };
 
 // Classes as the bands above; outside them class 4.  No range classifier.
@@ -23,14 +24,19 @@ constexpr BandLimit kLimits[] = {
     {2, 40'302'500, 51'200'000},
     {3, 2'696'500, 7'500'000},
 };
-constexpr BandForm kBandForm{kLimits, BAND_INVALID, 0, 0, nullptr};
+constexpr BandForm kBandForm{.limits = kLimits};
 
 // Code 2 serves low band and VHF at 5 kHz: the number's value tells them apart.
 constexpr DecodeStep kDecode[] = {
-    {0, kStep12k5, RxExt::None, +kIf10M7, false, kStep12k5, true, 0, 0, 0},
-    {9, kStep12k5, RxExt::Always, +kIf10M7, false, kStep12k5, true, 0, 0, 0},
-    {3, kStep6k25, RxExt::None, +kIf10M7, false, kStep6k25, false, 0, 0, 0},
-    {2, kStep5k, RxExt::None, +kIf10M7, false, kStep5k, true, 0, 12'500'000, -kIf10M7},
+    {.code = 0, .step = kStep12k5, .rx_add = +kIf10M7, .tx_ext = true},
+    {.code = 9, .step = kStep12k5, .rx_ext = RxExt::Always, .rx_add = +kIf10M7, .tx_ext = true},
+    {.code = 3, .step = kStep6k25, .rx_add = +kIf10M7},
+    {.code = 2,
+     .step = kStep5k,
+     .rx_add = +kIf10M7,
+     .tx_ext = true,
+     .low_below = 12'500'000,
+     .low_add = -kIf10M7},
 };
 
 constexpr Model kModel{.name = "Vesta S Wideband",

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "personality/page_commit.h"
+#include "personality/page_decode.h"
+#include "tests/harness/band_edges.h"
 #include "tests/harness/multimode.h"
 
 namespace {
@@ -23,6 +26,20 @@ TEST(MultimodeRows, MessagesAre41CharactersOnRow24WithoutBellOrLists) {
     EXPECT_FALSE(m.bell_first) << d->name;
     EXPECT_FALSE(m.lists) << d->name;
     EXPECT_EQ(d->codec.ctcss.code_118, 0x98) << d->name;
+  }
+}
+
+TEST(MultimodeRows, EveryBandEdgeComesBackThroughItsCodec) {
+  for (const multimode::Deliverable* d : harness::kMultimode) {
+    harness::expect_band_edges_come_back(
+        d->name, d->codec, [d](personality::DataContext& ctx, const std::function<void()>& blank) {
+          personality::PersonalityImage img;
+          if (const int r = personality::page_commit(ctx, d->codec, img, 0)) return r;
+          blank();
+          personality::page_decode(ctx, d->codec, personality::page_records(img, 0),
+                                   personality::OUTPUT_GRID);
+          return 0;
+        });
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/harness/band_edges.h"
 #include "tests/harness/single.h"
 
 namespace {
@@ -92,6 +93,21 @@ TEST(SingleRows, LoopsCctTimeAndTheKeptAnswer) {
     EXPECT_EQ(d->frame == single::GridFrame::Banks, halcyon) << n;
     EXPECT_EQ(d->keeps_if_choice, n == "edit-halcyon-s") << n;
     EXPECT_EQ(d->says_failed_outfile, n == "edit-trekr" || n == "edit-trekr800") << n;
+  }
+}
+
+TEST(SingleRows, EveryBandEdgeComesBackThroughItsCodec) {
+  for (const Deliverable* d : harness::kSingle) {
+    const single::ImageCodec& codec = *d->codec;
+    harness::expect_band_edges_come_back(
+        d->name, codec.codec,
+        [&codec](personality::DataContext& ctx, const std::function<void()>& blank) {
+          personality::HexImage img;
+          if (const int r = codec.commit(ctx, codec.codec, img)) return r;
+          blank();
+          codec.decode(ctx, codec.codec, img, personality::OUTPUT_GRID, {});
+          return 0;
+        });
   }
 }
 

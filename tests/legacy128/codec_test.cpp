@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 #include "platform/scripted.h"
 #include "screen/screen.h"
+#include "tests/harness/band_edges.h"
 #include "tests/harness/legacy.h"
 #include "tests/harness/picture.h"
 #include "tests/harness/records.h"
@@ -507,6 +508,19 @@ TEST(LegacyReport, ThePersonalityIsReadFirstAndTheReportWrittenWhole) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.file("TEMP.PRG").find("Personality file " + name + std::string(11, ' ') + "Thu"),
             std::string::npos);
+}
+
+TEST(LegacyCommit, EveryBandEdgeComesBackThroughTheCodec) {
+  harness::expect_band_edges_come_back(
+      "edit-halcyon-sx128", legacy::kCodec128,
+      [](personality::DataContext& ctx, const std::function<void()>& blank) {
+        legacy::HexImage128 img;
+        legacy::ModeSettings128 settings;
+        if (const int r = legacy::page_commit(ctx, img, settings, 0)) return r;
+        blank();
+        legacy::page_decode(ctx, img, 0, personality::OUTPUT_GRID);
+        return 0;
+      });
 }
 
 }  // namespace
