@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "personality/context.h"
-#include "personality/models/model.h"
+#include "personality/model.h"
 #include "personality/record_form.h"
 
 namespace personality {

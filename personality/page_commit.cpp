@@ -4,6 +4,7 @@
 #include "personality/band.h"
 #include "personality/grid_readers.h"
 #include "personality/messages.h"
+#include "personality/record_codec.h"
 #include "screen/screen.h"
 
 namespace personality {

@@ -1,7 +1,7 @@
 // Page decode and the grid row display.
 #include "personality/page_decode.h"
 
-#include "personality/record_decode.h"
+#include "personality/record_codec.h"
 #include "screen/screen.h"
 
 namespace personality {

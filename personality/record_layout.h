@@ -113,9 +113,4 @@ struct RecordLayout {
   bool answer_at_first_channel = false;
 };
 
-// Packs one channel into its record through the model's layout: the form's
-// empty record for a channel without receive frequency, else the layout's
-// record, marked as receive-only where it has no transmit frequency.
-[[nodiscard]] ChannelRecord chan_encode_record(const Codec& c, const ChannelFields& f);
-
 }  // namespace personality

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "personality/ctcss.h"
-#include "personality/record_decode.h"
+#include "personality/record_codec.h"
 #include "screen/screen.h"
 
 namespace personality {

@@ -13,7 +13,7 @@
 // missing transmit frequency.
 #pragma once
 
-#include "personality/codec.h"
+#include "personality/model.h"
 #include "personality/record_layout.h"
 
 namespace personality {

@@ -2,7 +2,7 @@
 
 #include "personality/ctcss.h"
 #include "personality/dcg.h"
-#include "personality/record_decode.h"
+#include "personality/record_codec.h"
 
 namespace personality {
 namespace {

@@ -1,7 +1,7 @@
 #include "personality/record_wide800.h"
 
+#include "personality/record_codec.h"
 #include "personality/record_common.h"
-#include "personality/record_decode.h"
 
 namespace personality {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "personality/mm_image.h"
 #include "personality/models/models.h"
-#include "personality/record_layout.h"
+#include "personality/record_codec.h"
 #include "personality/record_wide800.h"
 #include "tests/harness/records.h"
 #include "tests/personality/codec_fixture.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "personality/band.h"
+#include "personality/record_codec.h"
 #include "personality/record_common.h"
-#include "personality/record_decode.h"
 #include "personality/record_vestas.h"
 #include "personality/record_wide800.h"
 

@@ -1,6 +1,8 @@
-// What the record layouts' decoders share: the decode step of a record's
-// step code, and the frequencies it gives the synthesizer numbers that a
-// layout reads from its words and flags.
+// What the commit and the decoder share around the record layouts: the
+// record encoder, which packs a channel through the model's layout, and for
+// the layouts' decoders the decode step of a record's step code and the
+// frequencies it gives the synthesizer numbers that a layout reads from its
+// words and flags.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,11 @@
 #include "personality/decoded_channel.h"
 
 namespace personality {
+
+// Packs one channel into its record through the model's layout: the form's
+// empty record for a channel without receive frequency, else the layout's
+// record, marked as receive-only where it has no transmit frequency.
+[[nodiscard]] ChannelRecord chan_encode_record(const Codec& c, const ChannelFields& f);
 
 // Receive and transmit numbers as a layout reads them from its record.
 struct Numbers {
