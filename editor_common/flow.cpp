@@ -76,7 +76,7 @@ std::string fitted_line(std::string_view lead, std::string_view reason, std::str
   std::string line(lead);
   if (reason.size() <= room) {
     line += reason;
-  } else if (room > kCutMark.size()) {
+  } else if (room >= kCutMark.size()) {
     std::string_view kept = reason.substr(0, room - kCutMark.size());
     while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
     line += kept;

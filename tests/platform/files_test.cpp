@@ -5,11 +5,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +202,131 @@ TEST_F(OutputFile, NoScratchFileIsLeftRegisteredAfterASave) {
   std::ofstream("TEMP.PRG.tmp" + std::to_string(getpid())) << "someone else's";
   platform::remove_scratch_for_signal();
   EXPECT_EQ(entries(), "TEMP.PRG TEMP.PRG.tmp" + std::to_string(getpid()));
+}
+
+// A file system of its own, 16 KiB of tmpfs mounted at `dir` in a mount
+// namespace of this (child) process, then filled up.  False where the
+// machine does not let a process have one (no privileges, no user
+// namespaces).
+bool mount_full_file_system(const std::string& dir) {
+  const uid_t uid = geteuid();
+  const gid_t gid = getegid();
+  if (unshare(CLONE_NEWNS) != 0) {
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    const std::string uid_map = "0 " + std::to_string(uid) + " 1\n";
+    const std::string gid_map = "0 " + std::to_string(gid) + " 1\n";
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << uid_map;
+    std::ofstream("/proc/self/gid_map") << gid_map;
+  }
+  // Nothing of this mount reaches the machine's own namespace.
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  if (mount("prgedit-full", dir.c_str(), "tmpfs", 0, "size=16k") != 0) return false;
+  const std::string fill = dir + "/fill";
+  int fd = ::open(fill.c_str(), O_WRONLY | O_CREAT, 0644);
+  if (fd < 0) return false;
+  const std::string block(4096, 'f');
+  while (::write(fd, block.data(), block.size()) > 0) {
+  }
+  const bool full = errno == ENOSPC;
+  ::close(fd);
+  return full;
+}
+
+constexpr int kNoFullFileSystem = 77;
+
+// The names in a directory, sorted, as "a b c".
+std::string names_in(const fs::path& dir) {
+  std::set<std::string> names;
+  for (auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  std::string all;
+  for (auto& n : names) all += (all.empty() ? "" : " ") + n;
+  return all;
+}
+
+TEST_F(OutputFile, FullFileSystemIsAFailedWriteWithNothingLeftBehind) {
+  fs::create_directory("full");
+  int status = in_child(
+      [] {
+        if (!mount_full_file_system("full")) return kNoFullFileSystem;
+        if (::chdir("full") != 0) return 1;
+        auto outcome = platform::write_file_whole("TEMP.PRG", std::string(2048, 'x'));
+        const bool failed = outcome.result == WriteResult::WriteFailed &&
+                            outcome.reason() == "No space left on device";
+        return failed && names_in(".") == "fill" ? 0 : 1;
+      },
+      false);
+  if (status == kNoFullFileSystem) GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(status, 0);
+}
+
+// The full disk of the in-process tests fails as the real one above does.
+TEST_F(OutputFile, TheTestsFullDiskFailsTheWriteAsARealOneDoes) {
+  ASSERT_TRUE(platform::write_file_whole("TEMP.PRG", "earlier").written());
+  platform::fail_writes_for_test(ENOSPC);
+  auto outcome = platform::write_file_whole("TEMP.PRG", std::string(2048, 'x'));
+  platform::fail_writes_for_test(0);
+  EXPECT_EQ(outcome.result, WriteResult::WriteFailed);
+  EXPECT_EQ(outcome.reason(), "No space left on device");
+  EXPECT_EQ(slurp("TEMP.PRG"), "earlier");
+  EXPECT_EQ(entries(), "TEMP.PRG");
+  EXPECT_TRUE(platform::write_file_whole("TEMP.PRG", "again").written());
+  EXPECT_EQ(slurp("TEMP.PRG"), "again");
+}
+
+// Whether the entry TEMP.PRG holds the file a path names: the report that
+// replaces the entry would replace that file.
+TEST_F(OutputFile, EntryIsFileBySameDeviceAndInodeWithALinkAtTheEntryNotFollowed) {
+  struct Case {
+    const char* name;
+    void (*make)();  // in the test's directory
+    const char* path;
+    bool same;
+  };
+  const Case cases[] = {
+      {"the same name", [] { std::ofstream("TEMP.PRG") << "image"; }, "TEMP.PRG", true},
+      {"the same file by another path", [] { std::ofstream("TEMP.PRG") << "image"; },
+       "./sub/../TEMP.PRG", true},
+      {"a hard link",
+       [] {
+         std::ofstream("TEMP.PRG") << "image";
+         fs::create_hard_link("TEMP.PRG", "p.hex");
+       },
+       "p.hex", true},
+      {"a link to the entry",
+       [] {
+         std::ofstream("TEMP.PRG") << "image";
+         fs::create_symlink("TEMP.PRG", "p.hex");
+       },
+       "p.hex", true},
+      {"the entry a link to the file",
+       [] {
+         std::ofstream("p.hex") << "image";
+         fs::create_symlink("p.hex", "TEMP.PRG");
+       },
+       "p.hex", false},
+      {"the entry a link, named as the path",
+       [] {
+         std::ofstream("p.hex") << "image";
+         fs::create_symlink("p.hex", "TEMP.PRG");
+       },
+       "TEMP.PRG", false},
+      {"a copy",
+       [] {
+         std::ofstream("TEMP.PRG") << "image";
+         std::ofstream("p.hex") << "image";
+       },
+       "p.hex", false},
+      {"no entry", [] { std::ofstream("p.hex") << "image"; }, "p.hex", false},
+      {"no file", [] { std::ofstream("TEMP.PRG") << "image"; }, "p.hex", false},
+      {"the entry a directory", [] { fs::create_directory("TEMP.PRG"); }, "TEMP.PRG", false},
+  };
+  for (const Case& c : cases) {
+    for (auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    fs::create_directory("sub");
+    c.make();
+    EXPECT_EQ(platform::entry_is_file("TEMP.PRG", c.path), c.same) << c.name;
+  }
 }
 
 }  // namespace
