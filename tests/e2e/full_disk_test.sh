@@ -48,10 +48,6 @@ legacy_bar='Edit    Scan\(by mode\)     CCT\(by mode\)   Modes   Help     Back'
 line_at_0='  TEMP.PRG could not be written: No space left on d... - Esc to retry, Q to quit'
 line_at_2='  TEMP.PRG could not be written: No space left on... - Esc to retry, Q to quit'
 
-programs=(edit990-vestas-wb edit990-trekr edit990-vestas edit990-trekr800 edit990-vestasx
-  edit-halcyon-s edit-trekr edit-vestas-wb edit-halcyon-sx edit-vestas edit-vestasx
-  edit-trekr800 edit-halcyon-sx128)
-
 # start PROGRAM QUIT: a new personality of the program on its full disk.
 start() {
   local s=$1-$2
@@ -95,8 +91,8 @@ whole_choice() {
 
 # The thirteen wait side by side for their keys, once for each way out.
 for quit in q Q; do
-  for p in "${programs[@]}"; do start "$p" "$quit"; done
-  for p in "${programs[@]}"; do
+  for p in "${TM_PROGRAMS[@]}"; do start "$p" "$quit"; done
+  for p in "${TM_PROGRAMS[@]}"; do
     leave "$p" "$quit"
     check "$p, full disk, $quit: the whole choice, status 2, the reason, nothing left" \
       whole_choice "$p" "$quit"

@@ -35,9 +35,7 @@ refused() {
   [ ! -e "$TM_BASE/printed" ] || { echo "  the print command ran"; return 1; }
 }
 
-for p in edit990-vestas-wb edit990-trekr edit990-vestas edit990-trekr800 edit990-vestasx \
-  edit-halcyon-s edit-trekr edit-vestas-wb edit-halcyon-sx edit-vestas edit-vestasx \
-  edit-trekr800 edit-halcyon-sx128; do
+for p in "${TM_PROGRAMS[@]}"; do
   for name in TEMP.PRG p.lnk; do
     check "$p $name 3: refused with status 2 and why, TEMP.PRG kept" refused "$p" "$name"
   done

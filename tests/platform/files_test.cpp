@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/cleanup.h"
 
@@ -33,6 +34,15 @@ std::string slurp(const fs::path& path) {
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
+}
+
+// The names in a directory, sorted, as "a b c".
+std::string names_in(const fs::path& dir) {
+  std::set<std::string> names;
+  for (auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  std::string all;
+  for (auto& n : names) all += (all.empty() ? "" : " ") + n;
+  return all;
 }
 
 // Every test runs in a fresh directory of its own.
@@ -51,13 +61,7 @@ class OutputFile : public testing::Test {
     fs::remove_all(dir_);
   }
   // The names in the directory, sorted, links and directories included.
-  std::string entries() const {
-    std::set<std::string> names;
-    for (auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
-    std::string all;
-    for (auto& n : names) all += (all.empty() ? "" : " ") + n;
-    return all;
-  }
+  std::string entries() const { return names_in(dir_); }
 
   fs::path dir_, old_;
 };
@@ -235,15 +239,6 @@ bool mount_full_file_system(const std::string& dir) {
 
 constexpr int kNoFullFileSystem = 77;
 
-// The names in a directory, sorted, as "a b c".
-std::string names_in(const fs::path& dir) {
-  std::set<std::string> names;
-  for (auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  std::string all;
-  for (auto& n : names) all += (all.empty() ? "" : " ") + n;
-  return all;
-}
-
 TEST_F(OutputFile, FullFileSystemIsAFailedWriteWithNothingLeftBehind) {
   fs::create_directory("full");
   int status = in_child(
@@ -279,52 +274,59 @@ TEST_F(OutputFile, TheTestsFullDiskFailsTheWriteAsARealOneDoes) {
 TEST_F(OutputFile, EntryIsFileBySameDeviceAndInodeWithALinkAtTheEntryNotFollowed) {
   struct Case {
     const char* name;
-    void (*make)();  // in the test's directory
+    std::vector<const char*> files;   // regular files; a name ending in "/" a directory
+    const char* hard_link = nullptr;  // a hard link of the first file
+    const char* link = nullptr;       // a symbolic link to `to`
+    const char* to = nullptr;
     const char* path;
     bool same;
   };
   const Case cases[] = {
-      {"the same name", [] { std::ofstream("TEMP.PRG") << "image"; }, "TEMP.PRG", true},
-      {"the same file by another path", [] { std::ofstream("TEMP.PRG") << "image"; },
-       "./sub/../TEMP.PRG", true},
-      {"a hard link",
-       [] {
-         std::ofstream("TEMP.PRG") << "image";
-         fs::create_hard_link("TEMP.PRG", "p.hex");
-       },
-       "p.hex", true},
-      {"a link to the entry",
-       [] {
-         std::ofstream("TEMP.PRG") << "image";
-         fs::create_symlink("TEMP.PRG", "p.hex");
-       },
-       "p.hex", true},
-      {"the entry a link to the file",
-       [] {
-         std::ofstream("p.hex") << "image";
-         fs::create_symlink("p.hex", "TEMP.PRG");
-       },
-       "p.hex", false},
-      {"the entry a link, named as the path",
-       [] {
-         std::ofstream("p.hex") << "image";
-         fs::create_symlink("p.hex", "TEMP.PRG");
-       },
-       "TEMP.PRG", false},
-      {"a copy",
-       [] {
-         std::ofstream("TEMP.PRG") << "image";
-         std::ofstream("p.hex") << "image";
-       },
-       "p.hex", false},
-      {"no entry", [] { std::ofstream("p.hex") << "image"; }, "p.hex", false},
-      {"no file", [] { std::ofstream("TEMP.PRG") << "image"; }, "p.hex", false},
-      {"the entry a directory", [] { fs::create_directory("TEMP.PRG"); }, "TEMP.PRG", false},
+      {.name = "the same name", .files = {"TEMP.PRG"}, .path = "TEMP.PRG", .same = true},
+      {.name = "the same file by another path",
+       .files = {"TEMP.PRG"},
+       .path = "./sub/../TEMP.PRG",
+       .same = true},
+      {.name = "a hard link",
+       .files = {"TEMP.PRG"},
+       .hard_link = "p.hex",
+       .path = "p.hex",
+       .same = true},
+      {.name = "a link to the entry",
+       .files = {"TEMP.PRG"},
+       .link = "p.hex",
+       .to = "TEMP.PRG",
+       .path = "p.hex",
+       .same = true},
+      {.name = "the entry a link to the file",
+       .files = {"p.hex"},
+       .link = "TEMP.PRG",
+       .to = "p.hex",
+       .path = "p.hex",
+       .same = false},
+      {.name = "the entry a link, named as the path",
+       .files = {"p.hex"},
+       .link = "TEMP.PRG",
+       .to = "p.hex",
+       .path = "TEMP.PRG",
+       .same = false},
+      {.name = "a copy", .files = {"TEMP.PRG", "p.hex"}, .path = "p.hex", .same = false},
+      {.name = "no entry", .files = {"p.hex"}, .path = "p.hex", .same = false},
+      {.name = "no file", .files = {"TEMP.PRG"}, .path = "p.hex", .same = false},
+      {.name = "the entry a directory", .files = {"TEMP.PRG/"}, .path = "TEMP.PRG", .same = false},
   };
   for (const Case& c : cases) {
     for (auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
     fs::create_directory("sub");
-    c.make();
+    for (std::string name : c.files) {
+      if (name.back() == '/') {
+        fs::create_directory(name);
+      } else {
+        std::ofstream(name) << "image";
+      }
+    }
+    if (c.hard_link) fs::create_hard_link(c.files.front(), c.hard_link);
+    if (c.link) fs::create_symlink(c.to, c.link);
     EXPECT_EQ(platform::entry_is_file("TEMP.PRG", c.path), c.same) << c.name;
   }
 }

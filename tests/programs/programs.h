@@ -3,6 +3,8 @@
 // share.
 #pragma once
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,15 @@ inline std::vector<Program> all_programs() {
   for (const single::Deliverable* d : kSingle)
     all.push_back({d->name, body(*d), "Esc", "Esc", screen::PROMPT_ROW, 0});
   all.push_back({"edit-halcyon-sx128", legacy_body(), "Esc", "Esc", 2, 2});
+  return all;
+}
+
+// The names in a run's directory, sorted, as "a b c".
+inline std::string names_in(const std::filesystem::path& dir) {
+  std::set<std::string> names;
+  for (auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename());
+  std::string all;
+  for (auto& n : names) all += (all.empty() ? "" : " ") + n;
   return all;
 }
 

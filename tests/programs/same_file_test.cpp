@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "tests/harness/run.h"
@@ -22,14 +21,6 @@ std::string new_image(const Program& p) {
   auto r = harness::run(p.body, {"new.hex", "2"}, p.leave_new);
   EXPECT_EQ(r.status, 0) << p.name;
   return r.file("TEMP.PRG");
-}
-
-std::string names_in(const fs::path& dir) {
-  std::set<std::string> names;
-  for (auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename());
-  std::string all;
-  for (auto& n : names) all += (all.empty() ? "" : " ") + n;
-  return all;
 }
 
 platform::ProgramBody after(void (*make)(), const platform::ProgramBody& body) {
@@ -69,7 +60,7 @@ TEST(PrintSameFile, TempPrgUnderAnyNameIsRefusedBeforeAnythingIsWritten) {
       o.files[c.file] = image;
       auto r = harness::run(after(c.make, p.body), {c.path, "3"}, "", o);
       const std::string what = p.name + ": " + c.name;
-      EXPECT_EQ(names_in(r.dir), c.names) << what;
+      EXPECT_EQ(harness::names_in(r.dir), c.names) << what;
       EXPECT_TRUE(r.file(c.file) == image) << what << ": the file was changed";
       if (c.refused) {
         EXPECT_EQ(r.status, 2) << what;
@@ -111,7 +102,7 @@ TEST(PrintSameFile, EditingTempPrgStillSavesItInPlace) {
     struct stat after {};
     ASSERT_EQ(::stat((r.dir / "TEMP.PRG").c_str(), &after), 0) << p.name;
     EXPECT_NE(after.st_ino, before) << p.name << ": TEMP.PRG was not written";
-    EXPECT_EQ(names_in(r.dir), "PRG2.DEF TEMP.PRG") << p.name;
+    EXPECT_EQ(harness::names_in(r.dir), "PRG2.DEF TEMP.PRG") << p.name;
   }
 }
 

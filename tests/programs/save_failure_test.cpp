@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "platform/files.h"
@@ -31,15 +30,6 @@ platform::ProgramBody on_full_disk(const platform::ProgramBody& body) {
   };
 }
 
-// The names in the run's directory, sorted, as "a b c".
-std::string names_in(const std::filesystem::path& dir) {
-  std::set<std::string> names;
-  for (auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename());
-  std::string all;
-  for (auto& n : names) all += (all.empty() ? "" : " ") + n;
-  return all;
-}
-
 // "  TEMP.PRG could not be written: " and " - Esc to retry, Q to quit" take
 // 59 columns; of "No space left on device" 21 columns are left from column
 // 0 (18 characters and "..."), 19 from column 2 (16 and "...").
@@ -60,7 +50,7 @@ TEST(FullDisk, TheSaveSaysWhyWithTheWholeChoiceAndQOrqGivesUp) {
       EXPECT_EQ(r.err, "TEMP.PRG could not be written: No space left on device") << what;
       EXPECT_EQ(r.pc->bells + r.pc->beeps, 1) << what;
       // Neither TEMP.PRG nor a scratch file.
-      EXPECT_EQ(names_in(r.dir), "PRG2.DEF") << what;
+      EXPECT_EQ(harness::names_in(r.dir), "PRG2.DEF") << what;
     }
   }
 }
@@ -79,7 +69,7 @@ TEST(FullDisk, EscapeOrEnterTriesAgainAndOtherKeysWait) {
       const std::string what = p.name + " " + retry;
       EXPECT_EQ(r.status, 0) << what;
       EXPECT_EQ(r.pc->bells + r.pc->beeps, 1) << what;
-      EXPECT_EQ(names_in(r.dir), "PRG2.DEF TEMP.PRG") << what;
+      EXPECT_EQ(harness::names_in(r.dir), "PRG2.DEF TEMP.PRG") << what;
       EXPECT_FALSE(r.file("TEMP.PRG").empty()) << what;
     }
   }
