@@ -50,15 +50,12 @@ error_of() {
 # Every program in every case, one after the other in one terminal, each
 # given a second (timeout ends a program that blocks, with status 124).
 # Standard error and the status go to files beside the case's folder.
+for c in $cases; do args_of "$c" >"$TM_BASE/$c.args"; done
 cat >"$TM_BASE/run-all" <<'EOF'
 #!/bin/sh
 base=$1 bin=$2 cases=$3 programs=$4
 for c in $cases; do
-  case $c in
-    pf-fifo) args="pf 1" ;;
-    pf-tty) args="/dev/tty 1" ;;
-    *) args="new.bin 2" ;;
-  esac
+  args=$(cat "$base/$c.args")
   for p in $programs; do
     (cd "$base/$c" && timeout --foreground -k 1 1 "$bin/$p" $args 2>"$base/$c.$p.err")
     echo $? >"$base/$c.$p.status"

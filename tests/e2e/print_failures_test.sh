@@ -139,26 +139,22 @@ ends() {
   for tag in "$@"; do kill -KILL $(cat "$TM_BASE/$tag.pids" 2>/dev/null) 2>/dev/null; done
 }
 
-# One program of each family at once: each takes the two seconds' grace.
-for p in edit990-trekr edit-vestas edit-halcyon-sx128; do
-  signal_while_printing "$p" TERM "term-$p" 2>/dev/null &
-done
-wait
-for p in edit990-trekr edit-vestas edit-halcyon-sx128; do
-  check "$p: SIGTERM while a command that ignores it prints: 2 within three seconds, nothing left" \
-    ended "term-$p" 2 3000
-done
-
-for p in edit990-trekr edit-vestas edit-halcyon-sx128; do
-  signal_while_printing "$p" SEGV "segv-$p" 2>/dev/null &
-done
-wait
-for p in edit990-trekr edit-vestas edit-halcyon-sx128; do
-  check "$p: SIGSEGV while printing: the crash goes on, nothing of the command left" \
-    ended "segv-$p" 139 2000
-done
-ends term-edit990-trekr term-edit-vestas term-edit-halcyon-sx128 segv-edit990-trekr \
-  segv-edit-vestas segv-edit-halcyon-sx128
+# signal_each SIGNAL STATUS MAX_MS WHAT: SIGNAL to one program of each family
+# at once while it prints, each then ending with STATUS within MAX_MS.
+signal_each() {
+  local sig=$1 status=$2 max_ms=$3 what=$4 p
+  for p in edit990-trekr edit-vestas edit-halcyon-sx128; do
+    signal_while_printing "$p" "$sig" "$sig-$p" 2>/dev/null &
+  done
+  wait
+  for p in edit990-trekr edit-vestas edit-halcyon-sx128; do
+    check "$p: $what" ended "$sig-$p" "$status" "$max_ms"
+    ends "$sig-$p"
+  done
+}
+# Each takes the two seconds' grace.
+signal_each TERM 2 3000 "SIGTERM while a command that ignores it prints: 2 within three seconds, nothing left"
+signal_each SEGV 139 2000 "SIGSEGV while printing: the crash goes on, nothing of the command left"
 
 # In a terminal with a shell of its own, as a person would: Ctrl-C comes to
 # the editor, which passes it on.
