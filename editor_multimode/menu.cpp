@@ -30,7 +30,10 @@ MenuResult page_step(MmRun& run, int by) {
 }  // namespace
 
 void show_prompt(MmRun& run, const char* text) {
-  editor::prompt_show(run.scr, text);
+  // A HEX.PRG dump that was not written says why past the prompt's 41
+  // columns, where nothing else on this row writes; the next prompt blanks
+  // the rest of the row, so that nothing of the reason stays behind it.
+  editor::show_fitted(run.scr, screen::PROMPT_ROW, 0, text, {});
 }
 
 MenuResult menu_select_command(MmRun& run) {

@@ -36,8 +36,7 @@ void decode(SgRun& run, int output, const personality::ReportSink& report = {}) 
 }
 
 [[noreturn]] void print_personality(SgRun& run) {
-  // The personality is read before the report is written: the report
-  // replaces TEMP.PRG, and the file being printed may be TEMP.PRG itself.
+  editor::print_refuse_temp_prg(run.personality_path);
   personality::img_read_file(run.img, run.personality_path, run.d.keeps_if_choice,
                              run.data.if_choice);
   personality::Report report;

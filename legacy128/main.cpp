@@ -20,10 +20,10 @@ const personality::ReportStyle kReportStyle{"                  128 Channel Halcy
 constexpr screen::Window kWaitBox{screen::WindowKind::Framed, {33, 45, 11, 14}, screen::SLOT_MAIN};
 constexpr std::uint16_t kWaitColour = 0xCF;
 
-// The report of every mode, whatever the highest mode is: the personality
-// is read first (the report replaces TEMP.PRG, which may be the file being
-// printed), the report is built in memory and written whole.
+// The report of every mode, whatever the highest mode is, built in memory
+// and written whole.
 [[noreturn]] void print_personality(LgRun& run) {
+  editor::print_refuse_temp_prg(run.personality_path);
   img_read_file(run.img, run.personality_path);
   personality::Report report;
   personality::report_open(report, kReportStyle, run.personality_path, run.pc.now());

@@ -51,8 +51,12 @@ int create_scratch(const std::string& path, std::string& scratch) {
   return -1;
 }
 
+// The errno that a test's full disk gives every write; 0 when none.
+int g_failing_writes = 0;
+
 // 0, or the errno of the write that failed.
 int write_all(int fd, std::string_view data) {
+  if (g_failing_writes != 0 && !data.empty()) return g_failing_writes;
   std::size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -171,6 +175,18 @@ WriteOutcome write_file_whole(const std::string& path, std::string_view data) {
   }
   scratch_file_end();
   return {};
+}
+
+bool entry_is_file(const std::string& entry, const std::string& path) {
+  struct stat held {};
+  struct stat named {};
+  if (::lstat(entry.c_str(), &held) != 0 || !S_ISREG(held.st_mode)) return false;
+  if (::stat(path.c_str(), &named) != 0) return false;
+  return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+void fail_writes_for_test(int error) {
+  g_failing_writes = error;
 }
 
 }  // namespace platform

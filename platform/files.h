@@ -61,4 +61,16 @@ struct WriteOutcome {
 // Writes data to path (a relative path is taken in the current directory).
 [[nodiscard]] WriteOutcome write_file_whole(const std::string& path, std::string_view data);
 
+// Whether the directory entry `entry` holds a regular file that is the file
+// at `path` (the same device and inode, under any name; links in `path` are
+// followed).  A link at `entry` itself is not followed: writing the entry
+// replaces the link and leaves its target alone.  False when either is
+// missing.
+[[nodiscard]] bool entry_is_file(const std::string& entry, const std::string& path);
+
+// For tests, a full disk: while `error` is not 0, every write of
+// write_file_whole fails with it after the scratch file has been created,
+// as a write to a full file system does.  0 writes for real again.
+void fail_writes_for_test(int error);
+
 }  // namespace platform

@@ -104,11 +104,12 @@ TEST_F(Plugs, EditingRepeatsTheCommitUntilItSucceedsThenTheImageIsSaved) {
 }
 
 TEST_F(Plugs, PrintingReadsFirstThenWritesTheReportWholeAndPrints) {
-  // The personality is TEMP.PRG itself: it is read before the report replaces it.
+  // An earlier TEMP.PRG is replaced by the report.
   const std::string file = std::string(224, '0') + "00000F0000000F00" + std::string(16, '0') + "2";
   harness::RunOptions o;
+  o.files["p.hex"] = file;
   o.files["TEMP.PRG"] = file;
-  auto r = harness::run(program(single::kHalcyonS), {"TEMP.PRG", "3"}, "", o);
+  auto r = harness::run(program(single::kHalcyonS), {"p.hex", "3"}, "", o);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(seen.outputs, std::vector<int>{personality::OUTPUT_REPORT});
   EXPECT_EQ(seen.if_choices, std::vector<int>{2});  // from the 257th character
@@ -116,7 +117,7 @@ TEST_F(Plugs, PrintingReadsFirstThenWritesTheReportWholeAndPrints) {
   EXPECT_EQ(report.substr(0, 62), "          Orvane Radio Communications : V.E. Zavozi Ruzidorave");
   EXPECT_NE(report.find("\r\n                  Halcyon S Programmer Version 5.2\r\n"),
             std::string::npos);
-  EXPECT_NE(report.find("Personality file TEMP.PRG"), std::string::npos);
+  EXPECT_NE(report.find("Personality file p.hex"), std::string::npos);
   EXPECT_NE(
       report.find("\r\nCh     Transmit      Receive      Tx Tone      Rx Tone      CCT     STE\r\n"
                   "A 1    00000F0000000F00\r\n"),
