@@ -2,9 +2,10 @@
 // one per kind of grid field.  Each is a shadowed box of fixed lines that
 // waits for any key and puts the screen back as it was; the frequency help
 // is the plain form that the single-personality editors share.
+#include "editor_multimode/help.h"
+
 #include "editor_common/help_boxes.h"
 #include "editor_common/popups.h"
-#include "editor_multimode/screens.h"
 
 namespace multimode {
 

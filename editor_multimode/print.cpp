@@ -4,7 +4,6 @@
 
 #include "editor_common/flow.h"
 #include "editor_multimode/deliverables.h"
-#include "editor_multimode/main.h"
 #include "editor_multimode/page.h"
 #include "personality/hexdump.h"
 #include "personality/outfile.h"
@@ -54,7 +53,7 @@ bool hexdump_write(MmRun& run) {
   // Nothing of the run is lost: the image stays as it was and the menu goes on.
   img.number_modes = number_modes;
   screen::scr_beep(run.scr);
-  show_prompt(run, kPromptHexFailed);
+  editor::prompt_show(run.scr, kPromptHexFailed);
   return false;
 }
 

@@ -1,11 +1,12 @@
 // Radio Defaults: the options of RadioFlags that apply to the whole radio.
 // Leaving redraws the grid frame, so a change between 16 and 32 channels per
 // mode shows at once and sets the current mode anew.
+#include "editor_multimode/radio_defaults.h"
+
 #include <cstdint>
 
 #include "editor_common/form.h"
 #include "editor_multimode/grid.h"
-#include "editor_multimode/screens.h"
 
 namespace multimode {
 

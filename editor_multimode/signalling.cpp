@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "editor_common/form.h"
-#include "editor_multimode/screens.h"
+#include "editor_multimode/tone_entry.h"
+#include "editor_multimode/tone_screens.h"
 
 namespace multimode {
 

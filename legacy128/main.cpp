@@ -6,6 +6,9 @@
 
 #include "editor_common/flow.h"
 #include "legacy128/codec.h"
+#include "legacy128/context.h"
+#include "legacy128/menu.h"
+#include "legacy128/screens.h"
 #include "personality/colours.h"
 #include "personality/report.h"
 #include "platform/exit.h"

@@ -1,12 +1,12 @@
 // The pop-ups of the legacy editor: the highest-mode question, the scan
 // option and the CCT time of a mode, the help; and the grid key loop with
 // its field help.  Every window is a plain framed one, without shadow.
+#include "legacy128/screens.h"
+
 #include "editor_common/cct_time.h"
 #include "editor_common/grid.h"
 #include "editor_common/help_boxes.h"
 #include "editor_common/popups.h"
-#include "legacy128/codec.h"
-#include "legacy128/main.h"
 
 namespace legacy {
 
@@ -61,11 +61,6 @@ void show_help(LgRun& run, const editor::HelpBox& box) {
 }
 
 }  // namespace
-
-LgRun::LgRun(platform::Machine& machine)
-    : pc(machine), scr(machine, screen::kFrameDoubleHorizontal), data(scr, kMessages128) {
-  data.hooks.show_ctcss_list = [this] { editor::help_ctcss_list(scr, WindowKind::Framed); };
-}
 
 int opts_ask_highest_mode(LgRun& run) {
   int n = 0;
