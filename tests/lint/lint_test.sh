@@ -12,15 +12,20 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A fresh copy of the C++ files and .clang-format; not a git checkout, so
-# lint checks every file below it.
+# A fresh copy of the C++ files and .clang-format, those git does not track
+# yet included (a header being added is in the tree it builds); not a git
+# checkout, so lint checks every file below it.
 fresh_copy() {
   rm -rf "$scratch/tree"
   mkdir -p "$scratch/tree"
-  (cd "$source" && git ls-files -z -- '*.cpp' '*.h' .clang-format 2>/dev/null ||
-    find . \( -name 'build*' -prune \) -o \( -name '*.cpp' -o -name '*.h' -o -name .clang-format \) \
-      -type f -print0) |
-    (cd "$source" && xargs -0 cp --parents -t "$scratch/tree")
+  (cd "$source" &&
+    { git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' .clang-format \
+      2>/dev/null ||
+      find . \( -name 'build*' -prune \) -o \
+        \( -name '*.cpp' -o -name '*.h' -o -name .clang-format \) -type f -print0; } |
+    while IFS= read -r -d '' file; do
+      [ -f "$file" ] && printf '%s\0' "$file"
+    done | xargs -0 cp --parents -t "$scratch/tree")
 }
 
 # Runs lint on the copy: its status, and its output in $scratch/out.
