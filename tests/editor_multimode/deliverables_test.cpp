@@ -158,18 +158,10 @@ TEST(MultimodeRows, EachProgramBindsTheRowOfItsName) {
       {"multimode::kTrekr800", &multimode::kTrekr800},
       {"multimode::kVestasX", &multimode::kVestasX},
   };
-  std::map<const Deliverable*, int> bound;
-  for (const auto& [name, b] : harness::program_bindings()) {
-    const bool multimode_name = name.rfind("edit990-", 0) == 0;
-    EXPECT_EQ(b.family == "multimode", multimode_name) << name;
-    if (!multimode_name) continue;
-    EXPECT_EQ(b.include, "editor_multimode/main.h") << name;
-    const auto row = rows.find(b.row);
-    ASSERT_NE(row, rows.end()) << name << " binds " << b.row;
-    EXPECT_EQ(row->second->name, name);
-    ++bound[row->second];
-  }
-  for (const Deliverable* d : multimode::kAll) EXPECT_EQ(bound[d], 1) << d->name;
+  harness::expect_programs_bind_their_rows<Deliverable>(
+      "multimode", "editor_multimode/main.h",
+      [](const std::string& name) { return name.rfind("edit990-", 0) == 0; }, rows,
+      multimode::kAll);
 }
 
 }  // namespace

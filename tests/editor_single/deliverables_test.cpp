@@ -258,18 +258,12 @@ TEST(SingleRows, EachProgramBindsTheRowOfItsName) {
       {"single::kVestas", &single::kVestas},     {"single::kVestasX", &single::kVestasX},
       {"single::kTrekr800", &single::kTrekr800},
   };
-  std::map<const Deliverable*, int> bound;
-  for (const auto& [name, b] : harness::program_bindings()) {
-    const bool single_name = name.rfind("edit-", 0) == 0 && name != "edit-halcyon-sx128";
-    EXPECT_EQ(b.family == "single", single_name) << name;
-    if (!single_name) continue;
-    EXPECT_EQ(b.include, "editor_single/main.h") << name;
-    const auto row = rows.find(b.row);
-    ASSERT_NE(row, rows.end()) << name << " binds " << b.row;
-    EXPECT_EQ(row->second->name, name);
-    ++bound[row->second];
-  }
-  for (const Deliverable* d : single::kAll) EXPECT_EQ(bound[d], 1) << d->name;
+  harness::expect_programs_bind_their_rows<Deliverable>(
+      "single", "editor_single/main.h",
+      [](const std::string& name) {
+        return name.rfind("edit-", 0) == 0 && name != "edit-halcyon-sx128";
+      },
+      rows, single::kAll);
 }
 
 }  // namespace

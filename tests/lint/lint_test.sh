@@ -58,43 +58,28 @@ lint || {
 }
 grep -q "files follow the layering" "$scratch/out" || fail "lint on the tree says no verdict"
 
-# Upward: the toolkit includes the flow pieces of the editors.
-fresh_copy
-line=$(plant screen/screen.h '#include "editor_common/flow.h"')
-expect_fault "upward include" screen/screen.h "$line" "upward include"
-
-# Upward from the bottom layer, in a source file.
-fresh_copy
-line=$(plant platform/machine.cpp '#include "personality/mm_image.h"')
-expect_fault "upward include from platform" platform/machine.cpp "$line" "upward include"
-
-# Sideways: one editor family includes another.
-fresh_copy
-line=$(plant editor_single/menu.cpp '#include "editor_multimode/grid.h"')
-expect_fault "sideways include" editor_single/menu.cpp "$line" "sideways include"
-
-fresh_copy
-line=$(plant legacy128/menu.cpp '#include "editor_single/deliverables.h"')
-expect_fault "sideways include from legacy128" legacy128/menu.cpp "$line" "sideways include"
-
-# A layer includes a test header.
-fresh_copy
-line=$(plant editor_common/grid.cpp '#include "tests/harness/run.h"')
-expect_fault "a layer includes tests/" editor_common/grid.cpp "$line" "unknown include"
-
-# A test includes a folder that is no layer, and a header that does not exist.
-fresh_copy
-line=$(plant tests/personality/ctcss_test.cpp '#include "samples/PRG2.DEF"')
-expect_fault "a test includes no layer" tests/personality/ctcss_test.cpp "$line" "unknown include"
-
-fresh_copy
-line=$(plant fuzz/fuzz_support.cpp '#include "editor/grid.h"')
-expect_fault "fuzz includes a missing layer" fuzz/fuzz_support.cpp "$line" "unknown include"
-
-# Curses above the platform.
-fresh_copy
-line=$(plant screen/screen.cpp '#include <curses.h>')
-expect_fault "curses above platform" screen/screen.cpp "$line" "curses include"
+# One fault per line: FILE|LINE APPENDED TO IT|RULE LINT NAMES.  Upward
+# (the toolkit includes the editors' flow; the bottom layer the data
+# layer), sideways between the families, a layer including a test header,
+# a test and a fuzz target including what is no layer, curses above the
+# platform, and a misformatted line.
+planted=(
+  'screen/screen.h|#include "editor_common/flow.h"|upward include'
+  'platform/machine.cpp|#include "personality/mm_image.h"|upward include'
+  'editor_single/menu.cpp|#include "editor_multimode/grid.h"|sideways include'
+  'legacy128/menu.cpp|#include "editor_single/deliverables.h"|sideways include'
+  'editor_common/grid.cpp|#include "tests/harness/run.h"|unknown include'
+  'tests/personality/ctcss_test.cpp|#include "samples/PRG2.DEF"|unknown include'
+  'fuzz/fuzz_support.cpp|#include "editor/grid.h"|unknown include'
+  'screen/screen.cpp|#include <curses.h>|curses include'
+  'editor_common/form.cpp|int   lint_probe ( ) { return 0 ; }|format'
+)
+for fault in "${planted[@]}"; do
+  IFS='|' read -r file text rule <<<"$fault"
+  fresh_copy
+  line=$(plant "$file" "$text")
+  expect_fault "$rule in $file" "$file" "$line" "$rule"
+done
 
 # Tests, fuzz targets and programs may include every layer.
 fresh_copy
@@ -105,11 +90,6 @@ lint || {
   fail "lint refuses includes of the layers from tests/, fuzz/ and programs/:"
   cat "$scratch/out"
 }
-
-# A misformatted line.
-fresh_copy
-line=$(plant editor_common/form.cpp 'int   lint_probe ( ) { return 0 ; }')
-expect_fault "misformatted line" editor_common/form.cpp "$line" "format"
 
 # Every fault is reported, not only the first.
 fresh_copy
