@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <span>
 #include <sstream>
 #include <string>
@@ -23,10 +23,24 @@ struct ProgramBinding {
   std::string include;  // the family header it includes, e.g. "editor_single/main.h"
 };
 
+// The name (letters, digits, "_" and "::") that ends, or starts, at `at`.
+inline std::string identifier_before(const std::string& text, std::size_t at) {
+  std::size_t from = at;
+  while (from > 0 && (std::isalnum(static_cast<unsigned char>(text[from - 1])) ||
+                      text[from - 1] == '_' || text[from - 1] == ':'))
+    --from;
+  return text.substr(from, at - from);
+}
+inline std::string identifier_after(const std::string& text, std::size_t at) {
+  std::size_t to = at;
+  while (to < text.size() &&
+         (std::isalnum(static_cast<unsigned char>(text[to])) || text[to] == '_' || text[to] == ':'))
+    ++to;
+  return text.substr(at, to - at);
+}
+
 // Every program of programs/ by name (its file name without .cpp).
 inline std::map<std::string, ProgramBinding> program_bindings() {
-  static const std::regex kCall(R"((\w+)::editor_main\(pc(?:,\s*(\w+)::(\w+))?)");
-  static const std::regex kInclude(R"re(#include "((?:editor_\w+|legacy128)/main\.h)")re");
   std::map<std::string, ProgramBinding> programs;
   for (const auto& entry : std::filesystem::directory_iterator(source_dir() / "programs")) {
     if (entry.path().extension() != ".cpp") continue;
@@ -35,12 +49,22 @@ inline std::map<std::string, ProgramBinding> program_bindings() {
     text << in.rdbuf();
     const std::string source = text.str();
     ProgramBinding b;
-    std::smatch m;
-    if (std::regex_search(source, m, kCall)) {
-      b.family = m[1];
-      if (m[2].matched) b.row = m[2].str() + "::" + m[3].str();
+    const std::string call = "::editor_main(pc";
+    if (const std::size_t at = source.find(call); at != std::string::npos) {
+      b.family = identifier_before(source, at);
+      std::size_t arg = at + call.size();
+      if (arg < source.size() && source[arg] == ',') {
+        arg = source.find_first_not_of(" \n", arg + 1);
+        // A row is named with its family; the arguments alone are not.
+        const std::string row = identifier_after(source, arg);
+        if (row.find("::") != std::string::npos) b.row = row;
+      }
     }
-    if (std::regex_search(source, m, kInclude)) b.include = m[1];
+    const std::string main_h = "/main.h";
+    if (const std::size_t at = source.find(main_h + '"'); at != std::string::npos) {
+      const std::size_t open = source.rfind('"', at) + 1;
+      b.include = source.substr(open, at + main_h.size() - open);
+    }
     programs[entry.path().stem().string()] = b;
   }
   return programs;
