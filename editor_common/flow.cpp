@@ -99,7 +99,9 @@ void report_close_and_print(platform::Machine& pc, personality::Report& report) 
       platform::program_exit(platform::EXIT_ERROR,
                              personality::outfile_failure_text(personality::TEMP_FILE, outcome));
   }
-  pc.print_file(personality::TEMP_FILE);
+  // A print that failed is no print: the front-end must not take it for one.
+  const platform::PrintOutcome printed = pc.print_file(personality::TEMP_FILE);
+  if (!printed.printed()) platform::program_exit(platform::EXIT_ERROR, printed.failure_text());
   platform::program_exit(platform::EXIT_NOT_SAVED);
 }
 

@@ -70,7 +70,9 @@ struct SaveFailure {
 // The end of the print operation: writes the report to TEMP.PRG whole, runs
 // the print step and ends the program with EXIT_NOT_SAVED.  A report file
 // that cannot be created ends it with EXIT_SAVED and nothing printed; one
-// whose write fails with EXIT_ERROR.  Either says why on standard error.
+// whose write fails with EXIT_ERROR; so does a print command that cannot be
+// started, ends with a status other than 0 or is ended by a signal (the
+// report stays in TEMP.PRG).  Each says why on standard error.
 [[noreturn]] void report_close_and_print(platform::Machine& pc, personality::Report& report);
 
 }  // namespace editor

@@ -90,6 +90,7 @@ RunResult run(const platform::ProgramBody& body, const std::vector<std::string>&
     r.pc = std::make_unique<platform::ScriptedMachine>(options.video_mode, options.clock);
   }
   r.pc->push_keys(keys);
+  r.pc->print_outcome = options.print_outcome;
 
   auto old_dir = std::filesystem::current_path();
   std::filesystem::current_path(r.dir);

@@ -25,6 +25,7 @@ struct RunOptions {
   bool prg2def = true;             // write PRG2.DEF (default_prg2def unless prg2def_bytes)
   std::string prg2def_bytes;
   std::map<std::string, std::string> files;  // written before the run
+  platform::PrintOutcome print_outcome;      // what becomes of the print command
   // Runs each time the program reads a key, before it gets it: the machine
   // as it is then and the number of keys read before.
   std::function<void(const platform::ScriptedMachine& pc, int keys_read)> on_key_read;

@@ -6,11 +6,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -199,6 +202,71 @@ TEST_F(OutputFile, NoScratchFileIsLeftRegisteredAfterASave) {
   std::ofstream("TEMP.PRG.tmp" + std::to_string(getpid())) << "someone else's";
   platform::remove_scratch_for_signal();
   EXPECT_EQ(entries(), "TEMP.PRG TEMP.PRG.tmp" + std::to_string(getpid()));
+}
+
+// Input files: only a regular file, or a link to one, is read; anything
+// else is refused at once, without waiting for a writer or a device.
+class InputFile : public OutputFile {};
+
+using platform::ReadResult;
+
+TEST_F(InputFile, OnlyARegularFileIsReadAndTheRestSayWhatTheyAre) {
+  std::ofstream("image") << "0123456789";
+  fs::create_symlink("image", "link");
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
+  fs::create_symlink("fifo", "link-to-fifo");
+  fs::create_symlink("gone", "dangling");
+  fs::create_directory("dir");
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s/socket", dir_.c_str());
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  struct Case {
+    std::string path;
+    std::size_t max_bytes;
+    ReadResult result;
+    std::string data_or_reason;
+  };
+  const Case cases[] = {
+      {"image", 4, ReadResult::Read, "0123"},
+      {"image", 100, ReadResult::Read, "0123456789"},
+      {"link", 100, ReadResult::Read, "0123456789"},
+      {"fifo", 100, ReadResult::NotRegular, "a FIFO, not a regular file"},
+      {"link-to-fifo", 100, ReadResult::NotRegular, "a FIFO, not a regular file"},
+      {"/dev/null", 100, ReadResult::NotRegular, "a character device, not a regular file"},
+      {"/dev/tty", 100, ReadResult::NotRegular, "a character device, not a regular file"},
+      {"socket", 100, ReadResult::NotRegular, "a socket, not a regular file"},
+      {"dir", 100, ReadResult::ReadFailed, "Is a directory"},
+      {"missing", 100, ReadResult::NotOpened, "No such file or directory"},
+      {"dangling", 100, ReadResult::NotOpened, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    const platform::ReadOutcome outcome = platform::read_regular_file(c.path, c.max_bytes);
+    EXPECT_EQ(outcome.result, c.result) << c.path;
+    EXPECT_EQ(outcome.read() ? outcome.data : outcome.reason(), c.data_or_reason) << c.path;
+    if (!outcome.read()) {
+      EXPECT_EQ(outcome.data, "") << c.path;
+    }
+  }
+  close(sock);
+}
+
+TEST_F(InputFile, UnreadableFileIsPermissionDenied) {
+  std::ofstream("image") << "secret";
+  fs::permissions("image", fs::perms::owner_write);
+  // The directory may be searched: only the file itself is closed.
+  fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  int status = in_child(
+      [] {
+        auto outcome = platform::read_regular_file("image", 100);
+        return outcome.result == ReadResult::NotOpened && outcome.reason() == "Permission denied"
+                   ? 0
+                   : 1;
+      },
+      true);
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace
