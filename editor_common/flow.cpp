@@ -47,8 +47,10 @@ MenuCommand menu_command(std::uint8_t ascii) {
 }
 
 void prompt_show(screen::Screen& s, const char* text) {
-  screen::scr_put_string(s, screen::PROMPT_ROW, 0, text);
-  screen::scr_park_cursor(s);
+  // A failure line that said why may have run past the prompt's 41 columns,
+  // where nothing else on this row writes: the rest of the row is blanked,
+  // so that nothing of it stays behind the prompt.
+  show_fitted(s, screen::PROMPT_ROW, 0, text, {});
 }
 
 void edit_until_commit(personality::GridCursor& cursor, const std::function<void()>& edit,

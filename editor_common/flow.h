@@ -41,7 +41,8 @@ struct CommandLine {
 enum class MenuCommand { Other, Edit, Leave, KeyHelp };
 [[nodiscard]] MenuCommand menu_command(std::uint8_t ascii);
 
-// Writes a 41-character prompt at row 24, column 0 and parks the cursor.
+// Writes a 41-character prompt at row 24, column 0, blanks the rest of the
+// row and parks the cursor.
 void prompt_show(screen::Screen& s, const char* text);
 
 // Edits the grid from row 6, column 8 until a commit succeeds: edit() (the

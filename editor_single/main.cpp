@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "editor_common/flow.h"
+#include "editor_single/grid.h"
+#include "editor_single/menu.h"
 #include "personality/colours.h"
 #include "personality/report.h"
 #include "platform/exit.h"
@@ -10,6 +12,10 @@
 namespace single {
 
 namespace {
+
+// The prompt line: 41 characters at row 24, column 0.
+constexpr const char* kPromptResting = "  Press Return to Edit, Escape to Leave  ";
+constexpr const char* kPromptEditing = "  Press Escape when editing is complete  ";
 
 constexpr const char* kFailedOutfile = "FAILED TO OPEN OUTFILE";
 

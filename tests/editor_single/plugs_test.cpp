@@ -53,13 +53,15 @@ int test_commit(DataContext& ctx, const personality::Codec&, HexImage& img) {
 
 constexpr screen::ScreenText kQuestionLines[] = {{12, 22, "F1 or F2"}};
 const editor::Question kQuestion{
-    {screen::WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},
-    editor::Paint::Popup,
-    kQuestionLines,
-    false,
-    true};
+    .window = {screen::WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},
+    .paint = editor::Paint::Popup,
+    .lines = kQuestionLines,
+    .lines_at_cursor = false,
+    .beep_other_keys = true,
+};
 constexpr screen::ScreenText kHelpLines[] = {{10, 10, "frequency help"}};
-const editor::HelpBox kHelp{{8, 73, 8, 18}, editor::Paint::Popup, kHelpLines};
+const editor::HelpBox kHelp{
+    .box = {8, 73, 8, 18}, .paint = editor::Paint::Popup, .lines = kHelpLines};
 
 single::Deliverable with_test_codec(const single::Deliverable& base) {
   return harness::with_codec(base, test_decode, test_commit);
@@ -153,7 +155,7 @@ TEST_F(Plugs, TheIfQuestionComesWhileNoAnswerIsHeldAndItsAnswerIsKept) {
 
 TEST_F(Plugs, FieldHelpOfTheRowOpensOverItsColumns) {
   single::Deliverable row = with_test_codec(single::kVestasWb);
-  row.field_help = {&kHelp, nullptr, nullptr};
+  row.field_help = {.frequency = &kHelp, .tones = nullptr, .cct_ste = nullptr};
   auto r = harness::run_with_pictures(harness::body_of_copy(row), {"n.hex", "2"},
                                       "E F5 x Tab Tab F5 Esc Esc");
   EXPECT_EQ(r.result.status, 0);

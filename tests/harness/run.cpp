@@ -52,8 +52,12 @@ std::string slurp(const std::filesystem::path& path) {
   return ss.str();
 }
 
+std::filesystem::path source_dir() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
 std::filesystem::path samples_dir() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "samples";
+  return source_dir() / "samples";
 }
 
 std::string RunResult::file(const std::string& name) const {

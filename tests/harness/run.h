@@ -64,7 +64,8 @@ inline std::vector<unsigned> operator+(std::vector<unsigned> a, const std::vecto
 
 // The whole of a file, "" when it is missing.
 std::string slurp(const std::filesystem::path& path);
-// The samples/ folder of the source tree.
+// The root of the source tree, and its samples/ folder.
+std::filesystem::path source_dir();
 std::filesystem::path samples_dir();
 
 // "02 F2 F4" -> the bytes 02h F2h F4h.

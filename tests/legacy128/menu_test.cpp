@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/screen.h"
 #include "tests/harness/legacy.h"
 #include "tests/harness/picture.h"
 #include "tests/harness/run.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The two commands of the README as a newcomer meets them, on a copy of the
-# scripts with cmake, ctest, the installer and the benchmark stood in for by
+# scripts with cmake, ctest, the installer, lint and the benchmark stood in for by
 # stubs that note what they are asked: scripts/run builds only the program
 # it runs, in build/, and the build's lines come before the program starts;
 # scripts/test builds and tests in folders of its own, never build/, so
@@ -32,6 +32,7 @@ chmod +x "$dir/bin/$target"'
 stub "$root/stubs/ctest" ''
 stub "$root/scripts/setup" ''
 stub "$root/scripts/bench" ''
+stub "$root/scripts/lint" ''
 export PATH=$root/stubs:$PATH
 
 failures=0
