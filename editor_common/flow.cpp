@@ -5,6 +5,7 @@
 
 #include "personality/outfile.h"
 #include "platform/exit.h"
+#include "platform/files.h"
 
 namespace editor {
 
@@ -46,8 +47,10 @@ MenuCommand menu_command(std::uint8_t ascii) {
 }
 
 void prompt_show(screen::Screen& s, const char* text) {
-  screen::scr_put_string(s, screen::PROMPT_ROW, 0, text);
-  screen::scr_park_cursor(s);
+  // A failure line that said why may have run past the prompt's 41 columns,
+  // where nothing else on this row writes: the rest of the row is blanked,
+  // so that nothing of it stays behind the prompt.
+  show_fitted(s, screen::PROMPT_ROW, 0, text, {});
 }
 
 void edit_until_commit(personality::GridCursor& cursor, const std::function<void()>& edit,
@@ -62,8 +65,35 @@ namespace {
 
 // What the user may do after a failed save, behind the reason.
 constexpr std::string_view kSaveChoices = " - Esc to retry, Q to quit";
+// Where a reason was shortened to fit its row.
+constexpr std::string_view kCutMark = "...";
 
 }  // namespace
+
+std::string fitted_line(std::string_view lead, std::string_view reason, std::string_view tail,
+                        int col) {
+  const std::size_t width = static_cast<std::size_t>(platform::kCols - col);
+  const std::size_t fixed = lead.size() + tail.size();
+  const std::size_t room = width > fixed ? width - fixed : 0;
+  std::string line(lead);
+  if (reason.size() <= room) {
+    line += reason;
+  } else if (room >= kCutMark.size()) {
+    std::string_view kept = reason.substr(0, room - kCutMark.size());
+    while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+    line += kept;
+    line += kCutMark;
+  }
+  line += tail;
+  line.resize(width, ' ');
+  return line;
+}
+
+void show_fitted(screen::Screen& s, int row, int col, std::string_view lead,
+                 std::string_view reason, std::string_view tail) {
+  screen::scr_put_string(s, row, col, fitted_line(lead, reason, tail, col));
+  screen::scr_park_cursor(s);
+}
 
 void save_temp(screen::Screen& s, std::string_view image, const SaveFailure& failure) {
   for (;;) {
@@ -71,20 +101,29 @@ void save_temp(screen::Screen& s, std::string_view image, const SaveFailure& fai
         personality::outfile_save(personality::TEMP_FILE, image);
     if (outcome.written()) platform::program_exit(platform::EXIT_SAVED);
 
-    const std::string why =
-        "  " + personality::outfile_failure_text(personality::TEMP_FILE, outcome);
     failure.beep(s);
     if (failure.also) failure.also(s);
-    std::string line = why + std::string(kSaveChoices);
-    line.resize(static_cast<std::size_t>(platform::kCols - failure.col), ' ');
-    screen::scr_put_string(s, failure.row, failure.col, line);
-    screen::scr_park_cursor(s);
+    const std::string reason = outcome.reason();
+    show_fitted(s, failure.row, failure.col,
+                "  " + personality::outfile_failure_text(personality::TEMP_FILE, ""), reason,
+                kSaveChoices);
     for (;;) {
       const std::uint8_t ascii = screen::key_ascii(screen::scr_get_key(s));
-      if (ascii == 'Q') platform::program_exit(platform::EXIT_ERROR, why.substr(2));
+      if (ascii == 'Q' || ascii == 'q') {
+        platform::program_exit(platform::EXIT_ERROR,
+                               personality::outfile_failure_text(personality::TEMP_FILE, reason));
+      }
       if (ascii == screen::KEY_ESC || ascii == screen::KEY_ENTER) break;
     }
   }
+}
+
+void print_refuse_temp_prg(const std::string& personality_path) {
+  if (!platform::entry_is_file(personality::TEMP_FILE, personality_path)) return;
+  platform::program_exit(platform::EXIT_ERROR,
+                         personality_path + " could not be printed: it is " +
+                             personality::TEMP_FILE +
+                             ", where the report goes (copy it to another name first)");
 }
 
 void report_close_and_print(platform::Machine& pc, personality::Report& report) {
@@ -99,7 +138,9 @@ void report_close_and_print(platform::Machine& pc, personality::Report& report) 
       platform::program_exit(platform::EXIT_ERROR,
                              personality::outfile_failure_text(personality::TEMP_FILE, outcome));
   }
-  pc.print_file(personality::TEMP_FILE);
+  // A print that failed is no print: the front-end must not take it for one.
+  const platform::PrintOutcome printed = pc.print_file(personality::TEMP_FILE);
+  if (!printed.printed()) platform::program_exit(platform::EXIT_ERROR, printed.failure_text());
   platform::program_exit(platform::EXIT_NOT_SAVED);
 }
 

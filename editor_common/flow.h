@@ -41,7 +41,8 @@ struct CommandLine {
 enum class MenuCommand { Other, Edit, Leave, KeyHelp };
 [[nodiscard]] MenuCommand menu_command(std::uint8_t ascii);
 
-// Writes a 41-character prompt at row 24, column 0 and parks the cursor.
+// Writes a 41-character prompt at row 24, column 0, blanks the rest of the
+// row and parks the cursor.
 void prompt_show(screen::Screen& s, const char* text);
 
 // Edits the grid from row 6, column 8 until a commit succeeds: edit() (the
@@ -51,9 +52,19 @@ void prompt_show(screen::Screen& s, const char* text);
 void edit_until_commit(personality::GridCursor& cursor, const std::function<void()>& edit,
                        const std::function<int()>& commit);
 
+// The line "<lead><reason><tail>" for a row from column `col`, padded with
+// blanks to the end of the row.  Where it is too long for the row, the end
+// of the reason gives way, marked "...", so that the lead and the tail (the
+// way out) always stand whole.
+[[nodiscard]] std::string fitted_line(std::string_view lead, std::string_view reason,
+                                      std::string_view tail, int col);
+// Writes fitted_line() at (row, col) and parks the cursor.
+void show_fitted(screen::Screen& s, int row, int col, std::string_view lead,
+                 std::string_view reason, std::string_view tail = {});
+
 // Where a failed save says why, and what else it does first.
 struct SaveFailure {
-  int row = screen::PROMPT_ROW;  // the reason is written at (row, col), padded
+  int row = screen::PROMPT_ROW;  // the reason is written at (row, col), fitted
   int col = 0;                   // to the end of the row
   void (*beep)(screen::Screen& s) = screen::scr_beep;
   void (*also)(screen::Screen& s) = nullptr;  // a family's own notice, if any
@@ -62,15 +73,25 @@ struct SaveFailure {
 // Writes `image` to TEMP.PRG whole and ends the program with EXIT_SAVED.
 // While it cannot be written the edits stay in memory: the failure beeps,
 // says on its row what failed and why ("  TEMP.PRG could not be written:
-// Permission denied"), and waits; Escape or Enter tries again, a capital Q
-// gives up with EXIT_ERROR and nothing written.
+// Permission denied - Esc to retry, Q to quit", the reason shortened where
+// the row is too short for it), and waits; Escape or Enter tries again, Q
+// or q gives up with EXIT_ERROR and nothing written.
 [[noreturn]] void save_temp(screen::Screen& s, std::string_view image,
                             const SaveFailure& failure = {});
+
+// The report of the print operation replaces TEMP.PRG.  When the
+// personality file is the file TEMP.PRG holds (the same path, a hard link,
+// a link to it) the print ends here, before anything is written, with
+// EXIT_ERROR and a line that says why.  A TEMP.PRG that is itself a link is
+// no reason: the report replaces the link, not the file it points at.
+void print_refuse_temp_prg(const std::string& personality_path);
 
 // The end of the print operation: writes the report to TEMP.PRG whole, runs
 // the print step and ends the program with EXIT_NOT_SAVED.  A report file
 // that cannot be created ends it with EXIT_SAVED and nothing printed; one
-// whose write fails with EXIT_ERROR.  Either says why on standard error.
+// whose write fails with EXIT_ERROR; so does a print command that cannot be
+// started, ends with a status other than 0 or is ended by a signal (the
+// report stays in TEMP.PRG).  Each says why on standard error.
 [[noreturn]] void report_close_and_print(platform::Machine& pc, personality::Report& report);
 
 }  // namespace editor

@@ -120,9 +120,10 @@ GridAction nine_bit_action(platform::KeyWord key) {
 
 }  // namespace
 
-const GridLoop kGridEdit{keycode_action, screen::scr_beep};
-const GridLoop kGridEditWithoutHelp{keycode_action_without_help, screen::scr_beep};
-const GridLoop kGridEditNineBit{nine_bit_action, screen::scr_beep};
+const GridLoop kGridEdit{.action = keycode_action, .beep = screen::scr_beep};
+const GridLoop kGridEditWithoutHelp{.action = keycode_action_without_help,
+                                    .beep = screen::scr_beep};
+const GridLoop kGridEditNineBit{.action = nine_bit_action, .beep = screen::scr_beep};
 
 int grid_next_column(int col) {
   const int i = field_index(col);

@@ -91,13 +91,16 @@ constexpr screen::Box kCctSteBox{11, 67, 8, 19};
 
 }  // namespace
 
-const HelpBox kKeyHelpWithCct{kKeyBox, Paint::Popup, kKeysWithCct};
-const HelpBox kKeyHelpWithoutCct{kKeyBox, Paint::Popup, kKeysWithoutCct};
-const HelpBox kFrequencyHelpBandspread{kFrequencyBox, Paint::Popup, kFrequencyBandspread};
-const HelpBox kFrequencyHelpPlain{kFrequencyBox, Paint::Popup, kFrequencyPlain};
-const HelpBox kToneHelpEia{kToneBox, Paint::Popup, kTonesEia};
-const HelpBox kToneHelpRange{kToneBox, Paint::Popup, kTonesRange};
-const HelpBox kCctSteHelpOneDuration{kCctSteBox, Paint::Popup, kCctSteOneDuration};
-const HelpBox kCctSteHelpMinutes{kCctSteBox, Paint::Popup, kCctSteMinutes};
+const HelpBox kKeyHelpWithCct{.box = kKeyBox, .paint = Paint::Popup, .lines = kKeysWithCct};
+const HelpBox kKeyHelpWithoutCct{.box = kKeyBox, .paint = Paint::Popup, .lines = kKeysWithoutCct};
+const HelpBox kFrequencyHelpBandspread{
+    .box = kFrequencyBox, .paint = Paint::Popup, .lines = kFrequencyBandspread};
+const HelpBox kFrequencyHelpPlain{
+    .box = kFrequencyBox, .paint = Paint::Popup, .lines = kFrequencyPlain};
+const HelpBox kToneHelpEia{.box = kToneBox, .paint = Paint::Popup, .lines = kTonesEia};
+const HelpBox kToneHelpRange{.box = kToneBox, .paint = Paint::Popup, .lines = kTonesRange};
+const HelpBox kCctSteHelpOneDuration{
+    .box = kCctSteBox, .paint = Paint::Popup, .lines = kCctSteOneDuration};
+const HelpBox kCctSteHelpMinutes{.box = kCctSteBox, .paint = Paint::Popup, .lines = kCctSteMinutes};
 
 }  // namespace editor

@@ -36,8 +36,8 @@ constexpr Line kDcgLines[] = {
 
 }  // namespace
 
-const HelpBox kCtcssListBox{{5, 55, 5, 14}, Paint::Alert, kCtcssLines};
-const HelpBox kDcgListBox{{5, 60, 5, 20}, Paint::Alert, kDcgLines};
+const HelpBox kCtcssListBox{.box = {5, 55, 5, 14}, .paint = Paint::Alert, .lines = kCtcssLines};
+const HelpBox kDcgListBox{.box = {5, 60, 5, 20}, .paint = Paint::Alert, .lines = kDcgLines};
 
 std::uint16_t paint_colour(const screen::Screen& s, Paint paint) {
   switch (paint) {

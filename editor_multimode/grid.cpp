@@ -1,6 +1,6 @@
 #include "editor_multimode/grid.h"
 
-#include "editor_multimode/screens.h"
+#include "editor_multimode/help.h"
 
 namespace multimode {
 

@@ -2,9 +2,10 @@
 // one per kind of grid field.  Each is a shadowed box of fixed lines that
 // waits for any key and puts the screen back as it was; the frequency help
 // is the plain form that the single-personality editors share.
+#include "editor_multimode/help.h"
+
 #include "editor_common/help_boxes.h"
 #include "editor_common/popups.h"
-#include "editor_multimode/screens.h"
 
 namespace multimode {
 
@@ -45,9 +46,9 @@ constexpr HelpLine kCctSteLines[] = {
     {17, 13, "Press any key to continue"},
 };
 
-constexpr HelpBox kKeyHelp{{11, 71, 8, 19}, Paint::Popup, kKeyLines};
-constexpr HelpBox kToneHelp{{11, 66, 8, 17}, Paint::Popup, kToneLines};
-constexpr HelpBox kCctSteHelp{{11, 67, 8, 19}, Paint::Popup, kCctSteLines};
+constexpr HelpBox kKeyHelp{.box = {11, 71, 8, 19}, .paint = Paint::Popup, .lines = kKeyLines};
+constexpr HelpBox kToneHelp{.box = {11, 66, 8, 17}, .paint = Paint::Popup, .lines = kToneLines};
+constexpr HelpBox kCctSteHelp{.box = {11, 67, 8, 19}, .paint = Paint::Popup, .lines = kCctSteLines};
 
 // The multi-mode help pop-ups are shadowed and use the pop-up slot.
 void show_help(MmRun& run, const HelpBox& box) {

@@ -4,10 +4,11 @@
 
 #include "editor_common/flow.h"
 #include "editor_multimode/grid.h"
+#include "editor_multimode/menu.h"
 #include "editor_multimode/page.h"
 #include "editor_multimode/print.h"
 #include "editor_multimode/questions.h"
-#include "editor_multimode/screens.h"
+#include "editor_multimode/radio_defaults.h"
 #include "personality/colours.h"
 #include "personality/report.h"
 #include "platform/exit.h"
@@ -19,7 +20,7 @@ namespace {
 // Edits the page until its commit succeeds; only Q in the grid ends editing
 // otherwise (and the program with it).
 void edit_page(MmRun& run) {
-  show_prompt(run, kPromptEditing);
+  editor::prompt_show(run.scr, kPromptEditing);
   editor::edit_until_commit(
       run.data.grid_cursor, [&run] { grid_edit(run); }, [&run] { return page_commit(run); });
   personality::img_mark_committed(run.img, run.current_page);
@@ -33,7 +34,7 @@ void edit_page(MmRun& run) {
 
 [[noreturn]] void main_loop(MmRun& run) {
   for (;;) {
-    show_prompt(run, kPromptResting);
+    editor::prompt_show(run.scr, kPromptResting);
     MenuResult result;
     // A successful edit goes back to the frame and the menu; the grid keeps
     // what was typed.

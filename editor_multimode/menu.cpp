@@ -1,7 +1,12 @@
+#include "editor_multimode/menu.h"
+
 #include "editor_common/flow.h"
-#include "editor_multimode/main.h"
+#include "editor_multimode/deliverables.h"
+#include "editor_multimode/help.h"
 #include "editor_multimode/print.h"
-#include "editor_multimode/screens.h"
+#include "editor_multimode/radio_defaults.h"
+#include "editor_multimode/scan_options.h"
+#include "editor_multimode/signalling.h"
 
 namespace multimode {
 
@@ -16,27 +21,23 @@ constexpr const char* kPromptTones = "  Specify DATA-ID or Type 90/99 Tones    "
 // Runs an option screen or pop-up under its prompt; the menu goes on after.
 template <typename Screen>
 void with_prompt(MmRun& run, const char* prompt, Screen open) {
-  show_prompt(run, prompt);
+  editor::prompt_show(run.scr, prompt);
   open();
-  show_prompt(run, kPromptResting);
+  editor::prompt_show(run.scr, kPromptResting);
 }
 
 MenuResult page_step(MmRun& run, int by) {
   run.current_page = (run.current_page + by + personality::kPages) % personality::kPages;
-  show_prompt(run, kPromptResting);
+  editor::prompt_show(run.scr, kPromptResting);
   return MENU_PAGE_CHANGED;
 }
 
 }  // namespace
 
-void show_prompt(MmRun& run, const char* text) {
-  editor::prompt_show(run.scr, text);
-}
-
 MenuResult menu_select_command(MmRun& run) {
   screen::scr_put_string(run.scr, 0, 0, kCommandBar);
   screen::scr_park_cursor(run.scr);
-  show_prompt(run, kPromptResting);
+  editor::prompt_show(run.scr, kPromptResting);
   for (;;) {
     platform::KeyWord word = screen::scr_get_key(run.scr);
     std::uint8_t ascii = screen::key_ascii(word);
@@ -54,7 +55,7 @@ MenuResult menu_select_command(MmRun& run) {
       case 'd': return page_step(run, -1);
       case screen::KEY_ENTER:
       case 'E':
-      case 'e': show_prompt(run, kPromptEditing); return MENU_EDIT;
+      case 'e': editor::prompt_show(run.scr, kPromptEditing); return MENU_EDIT;
       case screen::KEY_ESC: return MENU_LEAVE;
       case '?':
       case 'H':
@@ -75,8 +76,8 @@ MenuResult menu_select_command(MmRun& run) {
           for (int i = 0; i < run.d.hexdump_beeps; ++i) screen::scr_beep(run.scr);
         }
         break;
-      case 'Q': show_prompt(run, kPromptFirstLetter); return MENU_QUIT;
-      default: show_prompt(run, kPromptFirstLetter); break;
+      case 'Q': editor::prompt_show(run.scr, kPromptFirstLetter); return MENU_QUIT;
+      default: editor::prompt_show(run.scr, kPromptFirstLetter); break;
     }
   }
 }

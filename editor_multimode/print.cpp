@@ -10,18 +10,25 @@
 #include "personality/outfile.h"
 #include "personality/report.h"
 #include "platform/exit.h"
+#include "platform/files.h"
 
 namespace multimode {
 
 namespace {
 
-constexpr const char* kPromptHexFailed = "  HEX.PRG could not be written           ";
+constexpr const char* kPromptHexIsPersonality = "  HEX.PRG is the personality file: not written";
+
+// A dump that is not written beeps and says why on the prompt row; the
+// menu goes on.
+void say_hex_not_written(MmRun& run, const std::string& lead, std::string_view reason = {}) {
+  screen::scr_beep(run.scr);
+  editor::show_fitted(run.scr, screen::PROMPT_ROW, 0, lead, reason);
+}
 
 }  // namespace
 
 void print_personality(MmRun& run) {
-  // The personality is read before anything is written: the report replaces
-  // TEMP.PRG, and the file being printed may be TEMP.PRG itself.
+  editor::print_refuse_temp_prg(run.personality_path);
   personality::img_read_file(run.img, run.personality_path);
 
   const personality::ReportStyle style{run.d.report_model_line, nullptr,
@@ -42,19 +49,23 @@ void print_personality(MmRun& run) {
 }
 
 bool hexdump_write(MmRun& run) {
+  // The dump would replace the file being edited.
+  if (platform::entry_is_file(personality::HEX_FILE, run.personality_path)) {
+    say_hex_not_written(run, kPromptHexIsPersonality);
+    return false;
+  }
   personality::PersonalityImage& img = run.img;
   const std::uint8_t number_modes = img.number_modes;
   if (run.d.hexdump_recounts) {
     personality::number_modes_recount(img, run.d.number_modes_zero_first);
   }
-  if (personality::outfile_write(personality::HEX_FILE, personality::hexdump_text(img)) ==
-      personality::OutfileResult::Written) {
-    return true;
-  }
+  const personality::OutfileOutcome outcome =
+      personality::outfile_save(personality::HEX_FILE, personality::hexdump_text(img));
+  if (outcome.written()) return true;
   // Nothing of the run is lost: the image stays as it was and the menu goes on.
   img.number_modes = number_modes;
-  screen::scr_beep(run.scr);
-  show_prompt(run, kPromptHexFailed);
+  say_hex_not_written(run, "  " + personality::outfile_failure_text(personality::HEX_FILE, ""),
+                      outcome.reason());
   return false;
 }
 

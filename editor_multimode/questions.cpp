@@ -23,17 +23,19 @@ constexpr Line kRadioIfLines[] = {
 // The bandsplit question is a plain box; only the radio-IF question beeps
 // at the other extended keys.
 constexpr editor::Question kBandsplitQuestion{
-    {screen::WindowKind::Plain, {10, 58, 10, 19}, screen::SLOT_POPUP},
-    editor::Paint::Prompt,
-    kBandsplitLines,
-    false,
-    false};
+    .window = {screen::WindowKind::Plain, {10, 58, 10, 19}, screen::SLOT_POPUP},
+    .paint = editor::Paint::Prompt,
+    .lines = kBandsplitLines,
+    .lines_at_cursor = false,
+    .beep_other_keys = false,
+};
 constexpr editor::Question kRadioIfQuestion{
-    {screen::WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},
-    editor::Paint::Prompt,
-    kRadioIfLines,
-    false,
-    true};
+    .window = {screen::WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},
+    .paint = editor::Paint::Prompt,
+    .lines = kRadioIfLines,
+    .lines_at_cursor = false,
+    .beep_other_keys = true,
+};
 
 }  // namespace
 

@@ -1,11 +1,12 @@
 // Radio Defaults: the options of RadioFlags that apply to the whole radio.
 // Leaving redraws the grid frame, so a change between 16 and 32 channels per
 // mode shows at once and sets the current mode anew.
+#include "editor_multimode/radio_defaults.h"
+
 #include <cstdint>
 
 #include "editor_common/form.h"
 #include "editor_multimode/grid.h"
-#include "editor_multimode/screens.h"
 
 namespace multimode {
 
@@ -31,14 +32,34 @@ struct RadioField {
   const char* prompt;  // 41 characters, at row 24
 };
 constexpr RadioField kFields[] = {
-    {personality::RADIO_32_CHANNELS, 10, 42, 2, "32", "16",
-     "  Select 16 or 32 Channels Per Mode      "},
-    {personality::RADIO_VARIABLE_SQUELCH, 12, 37, 8, "Variable", "Fixed   ",
-     "  Select Fixed or Variable Squelch       "},
-    {personality::RADIO_DOWNLOADING, 14, 42, 8, "Enabled ", "Disabled",
-     "  Select Downloading to Radio            "},
-    {personality::RADIO_CHANNEL_ALERT, 16, 38, 8, "Enabled ", "Disabled",
-     "  Select Alert Tone Enable or Disable    "},
+    {.bit = personality::RADIO_32_CHANNELS,
+     .row = 10,
+     .col = 42,
+     .width = 2,
+     .set_text = "32",
+     .clear_text = "16",
+     .prompt = "  Select 16 or 32 Channels Per Mode      "},
+    {.bit = personality::RADIO_VARIABLE_SQUELCH,
+     .row = 12,
+     .col = 37,
+     .width = 8,
+     .set_text = "Variable",
+     .clear_text = "Fixed   ",
+     .prompt = "  Select Fixed or Variable Squelch       "},
+    {.bit = personality::RADIO_DOWNLOADING,
+     .row = 14,
+     .col = 42,
+     .width = 8,
+     .set_text = "Enabled ",
+     .clear_text = "Disabled",
+     .prompt = "  Select Downloading to Radio            "},
+    {.bit = personality::RADIO_CHANNEL_ALERT,
+     .row = 16,
+     .col = 38,
+     .width = 8,
+     .set_text = "Enabled ",
+     .clear_text = "Disabled",
+     .prompt = "  Select Alert Tone Enable or Disable    "},
 };
 constexpr int kFieldCount = sizeof kFields / sizeof kFields[0];
 

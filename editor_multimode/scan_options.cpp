@@ -1,11 +1,12 @@
 // Scan Options: the scan type, priority 1 channel, home channel or scan list
 // and off-hook scan of the current mode.  Every change goes straight into the
 // image's per-mode tables.
+#include "editor_multimode/scan_options.h"
+
 #include <cassert>
 #include <cstdint>
 
 #include "editor_common/form.h"
-#include "editor_multimode/screens.h"
 
 namespace multimode {
 

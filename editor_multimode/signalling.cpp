@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "editor_common/form.h"
-#include "editor_multimode/screens.h"
+#include "editor_multimode/tone_entry.h"
+#include "editor_multimode/tone_screens.h"
 
 namespace multimode {
 
@@ -43,55 +44,84 @@ std::string ms_text(int ms, bool after_entry, int digits) {
 }
 
 const GlobalField kGlobalFields[] = {
-    {10, 45, 4, 5, "Tone 1 Duration  :          ms",
-     [](const PersonalityImage& img, bool after) {
-       return ms_text(sig_duration_first_ms(img.duration_first), after, 4);
-     },
-     [](PersonalityImage& img, std::string_view entry) {
-       long t = sig_entry_integer(entry);
-       if (t >= 9999 || t == 0) t = 1000;
-       long v = t / 10;
-       if (v > 127) v = v / 10 + 128;
-       img.duration_first = low_byte(v);
-     }},
-    {12, 45, 4, 5, "Quiet Interval   :          ms",
-     [](const PersonalityImage& img, bool after) {
-       return ms_text((img.tone_interval & 0x0F) * 20, after, 4);
-     },
-     [](PersonalityImage& img, std::string_view entry) {
-       long t = sig_entry_integer(entry);
-       if (t > 300) t = 300;
-       img.tone_interval = low_byte(t / 20);
-     }},
-    {14, 45, 4, 5, "Tone 2 Duration  :          ms",
-     [](const PersonalityImage& img, bool after) {
-       return ms_text((img.duration_second & 0x0F) * 200, after, 4);
-     },
-     [](PersonalityImage& img, std::string_view entry) {
-       long t = sig_entry_integer(entry);
-       if (t > 3000) t = 3000;
-       if (t == 0) t = 2000;
-       img.duration_second = low_byte(t / 200);
-     }},
-    {16, 43, 6, 7, "Emergency Tone 1 :          hz",
-     [](const PersonalityImage& img, bool) { return emergency_text(img.emergency_first); },
-     [](PersonalityImage& img, std::string_view entry) {
-       store_emergency(img.emergency_first, sig_entry_tone_code(entry));
-     }},
-    {18, 43, 6, 7, "Emergency Tone 2 :          hz",
-     [](const PersonalityImage& img, bool) { return emergency_text(img.emergency_second); },
-     [](PersonalityImage& img, std::string_view entry) {
-       store_emergency(img.emergency_second, sig_entry_tone_code(entry));
-     }},
-    {20, 46, 3, 4, "Transmit Attack Delay :     ms",
-     [](const PersonalityImage& img, bool after) {
-       return ms_text(img.data_id_delay * 100, after, 3);
-     },
-     [](PersonalityImage& img, std::string_view entry) {
-       long t = sig_entry_integer(entry);
-       if (t > 700) t = 700;
-       img.data_id_delay = low_byte(t / 100);
-     }},
+    {.row = 10,
+     .col = 45,
+     .width = 4,
+     .entry_length = 5,
+     .label = "Tone 1 Duration  :          ms",
+     .shown =
+         [](const PersonalityImage& img, bool after) {
+           return ms_text(sig_duration_first_ms(img.duration_first), after, 4);
+         },
+     .store =
+         [](PersonalityImage& img, std::string_view entry) {
+           long t = sig_entry_integer(entry);
+           if (t >= 9999 || t == 0) t = 1000;
+           long v = t / 10;
+           if (v > 127) v = v / 10 + 128;
+           img.duration_first = low_byte(v);
+         }},
+    {.row = 12,
+     .col = 45,
+     .width = 4,
+     .entry_length = 5,
+     .label = "Quiet Interval   :          ms",
+     .shown = [](const PersonalityImage& img,
+                 bool after) { return ms_text((img.tone_interval & 0x0F) * 20, after, 4); },
+     .store =
+         [](PersonalityImage& img, std::string_view entry) {
+           long t = sig_entry_integer(entry);
+           if (t > 300) t = 300;
+           img.tone_interval = low_byte(t / 20);
+         }},
+    {.row = 14,
+     .col = 45,
+     .width = 4,
+     .entry_length = 5,
+     .label = "Tone 2 Duration  :          ms",
+     .shown = [](const PersonalityImage& img,
+                 bool after) { return ms_text((img.duration_second & 0x0F) * 200, after, 4); },
+     .store =
+         [](PersonalityImage& img, std::string_view entry) {
+           long t = sig_entry_integer(entry);
+           if (t > 3000) t = 3000;
+           if (t == 0) t = 2000;
+           img.duration_second = low_byte(t / 200);
+         }},
+    {.row = 16,
+     .col = 43,
+     .width = 6,
+     .entry_length = 7,
+     .label = "Emergency Tone 1 :          hz",
+     .shown = [](const PersonalityImage& img, bool) { return emergency_text(img.emergency_first); },
+     .store =
+         [](PersonalityImage& img, std::string_view entry) {
+           store_emergency(img.emergency_first, sig_entry_tone_code(entry));
+         }},
+    {.row = 18,
+     .col = 43,
+     .width = 6,
+     .entry_length = 7,
+     .label = "Emergency Tone 2 :          hz",
+     .shown = [](const PersonalityImage& img,
+                 bool) { return emergency_text(img.emergency_second); },
+     .store =
+         [](PersonalityImage& img, std::string_view entry) {
+           store_emergency(img.emergency_second, sig_entry_tone_code(entry));
+         }},
+    {.row = 20,
+     .col = 46,
+     .width = 3,
+     .entry_length = 4,
+     .label = "Transmit Attack Delay :     ms",
+     .shown = [](const PersonalityImage& img,
+                 bool after) { return ms_text(img.data_id_delay * 100, after, 3); },
+     .store =
+         [](PersonalityImage& img, std::string_view entry) {
+           long t = sig_entry_integer(entry);
+           if (t > 700) t = 700;
+           img.data_id_delay = low_byte(t / 100);
+         }},
 };
 constexpr int kGlobalCount = static_cast<int>(std::size(kGlobalFields));
 

@@ -23,15 +23,17 @@ constexpr ScreenText kCctHalcyonSXLines[] = {
     {13, 10, "CCT time      min. "},
 };
 constexpr editor::CctPopup kCctHalcyonS{
-    {screen::WindowKind::Shadowed, {8, 60, 8, 16}, screen::SLOT_POPUP},
-    editor::kCctTimeLines,
-    false,
-    editor::cct_bell};
+    .window = {screen::WindowKind::Shadowed, {8, 60, 8, 16}, screen::SLOT_POPUP},
+    .lines = editor::kCctTimeLines,
+    .at_cursor = false,
+    .other_keys = editor::cct_bell,
+};
 constexpr editor::CctPopup kCctHalcyonSX{
-    {screen::WindowKind::Framed, {8, 60, 7, 15}, screen::SLOT_CCT},
-    kCctHalcyonSXLines,
-    true,
-    nullptr};
+    .window = {screen::WindowKind::Framed, {8, 60, 7, 15}, screen::SLOT_CCT},
+    .lines = kCctHalcyonSXLines,
+    .at_cursor = true,
+    .other_keys = nullptr,
+};
 
 constexpr const personality::ReportColumns* kRowTitles = &personality::kRowLayoutColumns;
 constexpr const personality::ReportColumns* kBankTitles = &personality::kBankColumns;
@@ -148,11 +150,31 @@ const Codec kTrekr800Codec{.model = m::trekr800(),
                            .messages = kRowLayoutMessages};
 
 // One channel record per image row: the shared page decode and commit.
-const ImageCodec kTrekrImage{kTrekrCodec, personality::page_decode, personality::page_commit};
-const ImageCodec kVestasWbImage{kVestasWbCodec, personality::page_decode, personality::page_commit};
-const ImageCodec kVestasImage{kVestasCodec, personality::page_decode, personality::page_commit};
-const ImageCodec kVestasXImage{kVestasXCodec, personality::page_decode, personality::page_commit};
-const ImageCodec kTrekr800Image{kTrekr800Codec, personality::page_decode, personality::page_commit};
+const ImageCodec kTrekrImage{
+    .codec = kTrekrCodec,
+    .decode = personality::page_decode,
+    .commit = personality::page_commit,
+};
+const ImageCodec kVestasWbImage{
+    .codec = kVestasWbCodec,
+    .decode = personality::page_decode,
+    .commit = personality::page_commit,
+};
+const ImageCodec kVestasImage{
+    .codec = kVestasCodec,
+    .decode = personality::page_decode,
+    .commit = personality::page_commit,
+};
+const ImageCodec kVestasXImage{
+    .codec = kVestasXCodec,
+    .decode = personality::page_decode,
+    .commit = personality::page_commit,
+};
+const ImageCodec kTrekr800Image{
+    .codec = kTrekr800Codec,
+    .decode = personality::page_decode,
+    .commit = personality::page_commit,
+};
 
 // The two Halcyon editors: the bank layout, CCT on or off.
 const Codec kHalcyonSCodec{.model = m::halcyon_s(),
@@ -169,10 +191,16 @@ const Codec kHalcyonSXCodec{.model = m::halcyon_sx(),
                             .ctcss = kHalcyonTable,
                             .commit = kBankCommit,
                             .messages = kHalcyonSXMessages};
-const ImageCodec kHalcyonSImage{kHalcyonSCodec, personality::bank::page_decode,
-                                personality::bank::page_commit};
-const ImageCodec kHalcyonSXImage{kHalcyonSXCodec, personality::bank::page_decode,
-                                 personality::bank::page_commit};
+const ImageCodec kHalcyonSImage{
+    .codec = kHalcyonSCodec,
+    .decode = personality::bank::page_decode,
+    .commit = personality::bank::page_commit,
+};
+const ImageCodec kHalcyonSXImage{
+    .codec = kHalcyonSXCodec,
+    .decode = personality::bank::page_decode,
+    .commit = personality::bank::page_commit,
+};
 
 }  // namespace
 
@@ -186,10 +214,12 @@ const Deliverable kHalcyonS{
     .parks_before_saving = true,
     .says_failed_outfile = false,
     .keeps_if_choice = true,
-    .report = {"                  Halcyon S Programmer Version 5.2", kBankTitles,
-               ChannelLabel::Bank},
-    .field_help = {&editor::kFrequencyHelpBandspread, &editor::kToneHelpEia,
-                   &editor::kCctSteHelpOneDuration},
+    .report = {.model_line = "                  Halcyon S Programmer Version 5.2",
+               .title = kBankTitles,
+               .label = ChannelLabel::Bank},
+    .field_help = {.frequency = &editor::kFrequencyHelpBandspread,
+                   .tones = &editor::kToneHelpEia,
+                   .cct_ste = &editor::kCctSteHelpOneDuration},
     .if_question = &kIfBandsplitQuestion,
     .bandsplit_question = nullptr,
     .codec = &kHalcyonSImage,
@@ -205,7 +235,9 @@ const Deliverable kTrekr{
     .parks_before_saving = false,
     .says_failed_outfile = true,
     .keeps_if_choice = false,
-    .report = {"                       TREKR Series Version 5.2", kRowTitles, ChannelLabel::Number},
+    .report = {.model_line = "                       TREKR Series Version 5.2",
+               .title = kRowTitles,
+               .label = ChannelLabel::Number},
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = &kBandsplitQuestion,
@@ -222,10 +254,12 @@ const Deliverable kVestasWb{
     .parks_before_saving = true,
     .says_failed_outfile = false,
     .keeps_if_choice = false,
-    .report = {"              Vesta S with Wideband Software Version 5.2", kRowTitles,
-               ChannelLabel::Number},
-    .field_help = {&editor::kFrequencyHelpBandspread, &editor::kToneHelpRange,
-                   &editor::kCctSteHelpMinutes},
+    .report = {.model_line = "              Vesta S with Wideband Software Version 5.2",
+               .title = kRowTitles,
+               .label = ChannelLabel::Number},
+    .field_help = {.frequency = &editor::kFrequencyHelpBandspread,
+                   .tones = &editor::kToneHelpRange,
+                   .cct_ste = &editor::kCctSteHelpMinutes},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
     .codec = &kVestasWbImage,
@@ -241,10 +275,12 @@ const Deliverable kHalcyonSX{
     .parks_before_saving = true,
     .says_failed_outfile = false,
     .keeps_if_choice = false,
-    .report = {"                  Halcyon SX Programmer Version 5.2", kBankTitles,
-               ChannelLabel::Bank},
-    .field_help = {&editor::kFrequencyHelpPlain, &editor::kToneHelpEia,
-                   &editor::kCctSteHelpOneDuration},
+    .report = {.model_line = "                  Halcyon SX Programmer Version 5.2",
+               .title = kBankTitles,
+               .label = ChannelLabel::Bank},
+    .field_help = {.frequency = &editor::kFrequencyHelpPlain,
+                   .tones = &editor::kToneHelpEia,
+                   .cct_ste = &editor::kCctSteHelpOneDuration},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
     .codec = &kHalcyonSXImage,
@@ -260,9 +296,12 @@ const Deliverable kVestas{
     .parks_before_saving = true,
     .says_failed_outfile = false,
     .keeps_if_choice = false,
-    .report = {"                       Vesta S Version 5.2", kRowTitles, ChannelLabel::Number},
-    .field_help = {&editor::kFrequencyHelpBandspread, &editor::kToneHelpEia,
-                   &editor::kCctSteHelpMinutes},
+    .report = {.model_line = "                       Vesta S Version 5.2",
+               .title = kRowTitles,
+               .label = ChannelLabel::Number},
+    .field_help = {.frequency = &editor::kFrequencyHelpBandspread,
+                   .tones = &editor::kToneHelpEia,
+                   .cct_ste = &editor::kCctSteHelpMinutes},
     .if_question = nullptr,
     .bandsplit_question = nullptr,
     .codec = &kVestasImage,
@@ -278,9 +317,12 @@ const Deliverable kVestasX{
     .parks_before_saving = true,
     .says_failed_outfile = false,
     .keeps_if_choice = false,
-    .report = {"                       Vesta SX Version 5.2", kRowTitles, ChannelLabel::Number},
-    .field_help = {&editor::kFrequencyHelpPlain, &editor::kToneHelpRange,
-                   &editor::kCctSteHelpMinutes},
+    .report = {.model_line = "                       Vesta SX Version 5.2",
+               .title = kRowTitles,
+               .label = ChannelLabel::Number},
+    .field_help = {.frequency = &editor::kFrequencyHelpPlain,
+                   .tones = &editor::kToneHelpRange,
+                   .cct_ste = &editor::kCctSteHelpMinutes},
     .if_question = &kRadioIfQuestion,
     .bandsplit_question = nullptr,
     .codec = &kVestasXImage,
@@ -298,7 +340,9 @@ const Deliverable kTrekr800{
     .parks_before_saving = false,
     .says_failed_outfile = true,
     .keeps_if_choice = false,
-    .report = {"                       TREKR Series Version 5.2", kRowTitles, ChannelLabel::Number},
+    .report = {.model_line = "                       TREKR Series Version 5.2",
+               .title = kRowTitles,
+               .label = ChannelLabel::Number},
     .field_help = {},
     .if_question = nullptr,
     .bandsplit_question = nullptr,

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "editor_common/flow.h"
+#include "editor_single/grid.h"
+#include "editor_single/menu.h"
 #include "personality/colours.h"
 #include "personality/report.h"
 #include "platform/exit.h"
@@ -10,6 +12,10 @@
 namespace single {
 
 namespace {
+
+// The prompt line: 41 characters at row 24, column 0.
+constexpr const char* kPromptResting = "  Press Return to Edit, Escape to Leave  ";
+constexpr const char* kPromptEditing = "  Press Escape when editing is complete  ";
 
 constexpr const char* kFailedOutfile = "FAILED TO OPEN OUTFILE";
 
@@ -36,8 +42,7 @@ void decode(SgRun& run, int output, const personality::ReportSink& report = {}) 
 }
 
 [[noreturn]] void print_personality(SgRun& run) {
-  // The personality is read before the report is written: the report
-  // replaces TEMP.PRG, and the file being printed may be TEMP.PRG itself.
+  editor::print_refuse_temp_prg(run.personality_path);
   personality::img_read_file(run.img, run.personality_path, run.d.keeps_if_choice,
                              run.data.if_choice);
   personality::Report report;

@@ -1,8 +1,10 @@
-// The command menu, the key help, the CCT time pop-up and the grid of the
+// The command menu, the key help and the CCT time pop-up of the
 // single-personality editors.
+#include "editor_single/menu.h"
+
 #include "editor_common/flow.h"
 #include "editor_common/help_boxes.h"
-#include "editor_single/main.h"
+#include "editor_single/deliverables.h"
 
 namespace single {
 
@@ -45,23 +47,6 @@ MenuResult menu_select_command(SgRun& run) {
       screen::scr_beep(s);
     }
   }
-}
-
-void grid_draw_frame(SgRun& run) {
-  if (run.d.frame == GridFrame::Banks) {
-    editor::grid_draw_bank_frame(run.scr);
-  } else {
-    editor::grid_draw_channel_frame(run.scr);
-  }
-}
-
-void grid_edit(SgRun& run) {
-  const FieldHelpForms& forms = run.d.field_help;
-  const editor::GridHelp help =
-      editor::grid_help_boxes(run.scr, screen::WindowKind::Shadowed, screen::SLOT_SCREEN,
-                              forms.frequency, forms.tones, forms.cct_ste);
-  editor::grid_edit(run.scr, run.data.grid_cursor, run.d.loop,
-                    [&help](int col) { editor::help_for_column(col, help); });
 }
 
 }  // namespace single

@@ -1,11 +1,11 @@
 // The colour file PRG2.DEF and the screens drawn in its colours.
 //   byte 0    bits 0-1 the video mode (3, 2, 7, 3), bit 2 no PRG2.DEF at all;
 //   the rest  PRG2.DEF.
-// Checks: without the file the reader ends the run with status 0; with it,
-// the main window, a shadowed pop-up and a highlight are drawn in the file's
-// colours on the display kind of the video mode, and closing the pop-up
-// gives back the screen under it; every attribute on the screen has a
-// terminal style within the terminal's colours.
+// Checks: without the file the reader ends the run with status 2, saying
+// so; with it, the main window, a shadowed pop-up and a highlight are drawn
+// in the file's colours on the display kind of the video mode, and closing
+// the pop-up gives back the screen under it; every attribute on the screen
+// has a terminal style within the terminal's colours.
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -61,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ScratchDir::Inside inside(dir);
     personality::defaults_read_colours(s);
   } catch (const platform::ProgramExit& e) {
-    if (!missing || e.status != platform::EXIT_SAVED) {
-      fuzz::fail("reading the colour file ended the run with %d", e.status);
+    if (!missing || e.status != platform::EXIT_ERROR ||
+        e.message != "PRG2.DEF could not be opened: No such file or directory") {
+      fuzz::fail("reading the colour file ended the run with %d (%s)", e.status, e.message.c_str());
     }
     return 0;
   }

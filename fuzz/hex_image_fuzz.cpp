@@ -40,8 +40,9 @@
 
 #include "editor_common/flow.h"
 #include "editor_common/grid.h"
+#include "editor_single/context.h"
 #include "editor_single/deliverables.h"
-#include "editor_single/main.h"
+#include "editor_single/grid.h"
 #include "fuzz/fuzz_support.h"
 #include "personality/grid_readers.h"
 #include "personality/hex_image.h"

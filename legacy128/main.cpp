@@ -6,6 +6,9 @@
 
 #include "editor_common/flow.h"
 #include "legacy128/codec.h"
+#include "legacy128/context.h"
+#include "legacy128/menu.h"
+#include "legacy128/screens.h"
 #include "personality/colours.h"
 #include "personality/report.h"
 #include "platform/exit.h"
@@ -14,16 +17,20 @@ namespace legacy {
 
 namespace {
 
-const personality::ReportStyle kReportStyle{"                  128 Channel Halcyon SX Version 4.0",
-                                            nullptr, personality::ChannelLabel::Number, 17};
+const personality::ReportStyle kReportStyle{
+    .model_line = "                  128 Channel Halcyon SX Version 4.0",
+    .title = nullptr,
+    .label = personality::ChannelLabel::Number,
+    .notice_indent = 17,
+};
 
 constexpr screen::Window kWaitBox{screen::WindowKind::Framed, {33, 45, 11, 14}, screen::SLOT_MAIN};
 constexpr std::uint16_t kWaitColour = 0xCF;
 
-// The report of every mode, whatever the highest mode is: the personality
-// is read first (the report replaces TEMP.PRG, which may be the file being
-// printed), the report is built in memory and written whole.
+// The report of every mode, whatever the highest mode is, built in memory
+// and written whole.
 [[noreturn]] void print_personality(LgRun& run) {
+  editor::print_refuse_temp_prg(run.personality_path);
   img_read_file(run.img, run.personality_path);
   personality::Report report;
   personality::report_open(report, kReportStyle, run.personality_path, run.pc.now());
@@ -65,8 +72,9 @@ void edit(LgRun& run) {
   screen::scr_park_cursor(run.scr);
   // A TEMP.PRG that cannot be written says why on row 2, with this
   // editor's beep.
-  editor::save_temp(run.scr, img_bytes(run.img),
-                    editor::SaveFailure{2, 2, scr_speaker_beep, nullptr});
+  editor::save_temp(
+      run.scr, img_bytes(run.img),
+      editor::SaveFailure{.row = 2, .col = 2, .beep = scr_speaker_beep, .also = nullptr});
 }
 
 [[noreturn]] void main_loop(LgRun& run) {

@@ -1,7 +1,9 @@
 // The menu bar of the legacy editor: letter commands on row 2, paging
 // through the eight modes with U/D or Page Up/Page Down.
+#include "legacy128/menu.h"
+
 #include "editor_common/flow.h"
-#include "legacy128/main.h"
+#include "legacy128/screens.h"
 
 namespace legacy {
 

@@ -1,12 +1,12 @@
 // The pop-ups of the legacy editor: the highest-mode question, the scan
 // option and the CCT time of a mode, the help; and the grid key loop with
 // its field help.  Every window is a plain framed one, without shadow.
+#include "legacy128/screens.h"
+
 #include "editor_common/cct_time.h"
 #include "editor_common/grid.h"
 #include "editor_common/help_boxes.h"
 #include "editor_common/popups.h"
-#include "legacy128/codec.h"
-#include "legacy128/main.h"
 
 namespace legacy {
 
@@ -21,8 +21,13 @@ constexpr std::uint8_t kKeyF3 = 0x3D;
 constexpr std::uint8_t kKeyF4 = 0x3E;
 
 constexpr Window kModesWindow{WindowKind::Framed, {20, 51, 9, 12}, screen::SLOT_POPUP};
-constexpr NumberQuestion kModesQuestion{
-    10, 21, " Enter Highest Mode Number  ", "     Enter Only 1 to 8      ", 48, 1, 8};
+constexpr NumberQuestion kModesQuestion{.row = 10,
+                                        .col = 21,
+                                        .prompt = " Enter Highest Mode Number  ",
+                                        .retry_prompt = "     Enter Only 1 to 8      ",
+                                        .cursor_col = 48,
+                                        .low = 1,
+                                        .high = 8};
 
 constexpr Window kScanWindow{WindowKind::Framed, {20, 68, 9, 17}, screen::SLOT_POPUP};
 constexpr ScreenText kScanLines[] = {
@@ -34,15 +39,22 @@ constexpr ScreenText kScanLines[] = {
 };
 constexpr int kScanStatusRow = 15;
 constexpr int kScanStatusCol = 21;
-constexpr NumberQuestion kPriorityQuestion{
-    14, 21, "Enter The Fixed Priority Channel  ", "Enter Channel 1 through 16 Only    ", 54, 1, 16};
+constexpr NumberQuestion kPriorityQuestion{.row = 14,
+                                           .col = 21,
+                                           .prompt = "Enter The Fixed Priority Channel  ",
+                                           .retry_prompt = "Enter Channel 1 through 16 Only    ",
+                                           .cursor_col = 54,
+                                           .low = 1,
+                                           .high = 16};
 
 // The CCT time of a mode: the shared pop-up in a framed window, other
 // extended keys sounding the speaker.
-constexpr editor::CctPopup kCct128{{WindowKind::Framed, {8, 60, 8, 16}, screen::SLOT_POPUP},
-                                   editor::kCctTimeLines,
-                                   false,
-                                   scr_speaker_beep};
+constexpr editor::CctPopup kCct128{
+    .window = {WindowKind::Framed, {8, 60, 8, 16}, screen::SLOT_POPUP},
+    .lines = editor::kCctTimeLines,
+    .at_cursor = false,
+    .other_keys = scr_speaker_beep,
+};
 
 constexpr ScreenText kToneHelpLines[] = {
     {8, 33, "- HELP -"},
@@ -52,7 +64,8 @@ constexpr ScreenText kToneHelpLines[] = {
     {13, 13, "Appendix of the Users Guide. "},
     {15, 13, "Press any key to continue"},
 };
-constexpr editor::HelpBox kToneHelp{{11, 66, 8, 17}, editor::Paint::Popup, kToneHelpLines};
+constexpr editor::HelpBox kToneHelp{
+    .box = {11, 66, 8, 17}, .paint = editor::Paint::Popup, .lines = kToneHelpLines};
 
 // The help pop-ups: the tone help is this editor's own, the others the
 // single-personality editors' forms; all without shadow.
@@ -61,11 +74,6 @@ void show_help(LgRun& run, const editor::HelpBox& box) {
 }
 
 }  // namespace
-
-LgRun::LgRun(platform::Machine& machine)
-    : pc(machine), scr(machine, screen::kFrameDoubleHorizontal), data(scr, kMessages128) {
-  data.hooks.show_ctcss_list = [this] { editor::help_ctcss_list(scr, WindowKind::Framed); };
-}
 
 int opts_ask_highest_mode(LgRun& run) {
   int n = 0;

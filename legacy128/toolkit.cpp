@@ -130,7 +130,8 @@ void scr_set_cursor_shape(screen::Screen& s) {
   s.pc.set_cursor_shape(kCursorStart, kCursorEnd);
 }
 
-const editor::GridLoop kGridEdit128{legacy_action, scr_speaker_beep, scr_wait_key};
+const editor::GridLoop kGridEdit128{
+    .action = legacy_action, .beep = scr_speaker_beep, .read_key = scr_wait_key};
 
 int ask_number(screen::Screen& s, ConsoleInput& in, const NumberQuestion& q) {
   const char* prompt = q.prompt;

@@ -1,27 +1,26 @@
 #include "personality/infile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <utility>
 
 #include "platform/exit.h"
+#include "platform/files.h"
 
 namespace personality {
 
 std::string personality_file_read(const std::string& path, std::size_t max_bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f)
-    platform::program_exit(platform::EXIT_ERROR,
-                           path + " could not be opened: " + std::strerror(errno));
-  std::string data(max_bytes, '\0');
-  const std::size_t got = std::fread(data.data(), 1, max_bytes, f);
-  const int error = std::ferror(f) ? errno : 0;
-  std::fclose(f);
-  if (error != 0)
-    platform::program_exit(platform::EXIT_ERROR,
-                           path + " could not be read: " + std::strerror(error));
-  data.resize(got);
-  return data;
+  platform::ReadOutcome outcome = platform::read_regular_file(path, max_bytes);
+  switch (outcome.result) {
+    case platform::ReadResult::Read: break;
+    case platform::ReadResult::NotOpened:
+      platform::program_exit(platform::EXIT_ERROR,
+                             path + " could not be opened: " + outcome.reason());
+    case platform::ReadResult::NotRegular:
+      platform::program_exit(platform::EXIT_ERROR, path + " is " + outcome.reason());
+    case platform::ReadResult::ReadFailed:
+      platform::program_exit(platform::EXIT_ERROR,
+                             path + " could not be read: " + outcome.reason());
+  }
+  return std::move(outcome.data);
 }
 
 }  // namespace personality

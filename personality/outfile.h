@@ -35,5 +35,8 @@ using OutfileOutcome = platform::WriteOutcome;
 // What a failed save tells the user: "TEMP.PRG could not be written:
 // Permission denied" (name as given, then the system's reason).
 std::string outfile_failure_text(const std::string& name, const OutfileOutcome& outcome);
+// The same with the reason as text; an empty one leaves the text that goes
+// before it ("TEMP.PRG could not be written: ").
+std::string outfile_failure_text(const std::string& name, std::string_view reason);
 
 }  // namespace personality

@@ -1,6 +1,7 @@
 #include "platform/cleanup.h"
 
 #include <limits.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,57 @@ constexpr int kFault[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIG
 char g_scratch[PATH_MAX];
 volatile std::sig_atomic_t g_scratch_set = 0;
 volatile std::sig_atomic_t g_child = 0;
+volatile std::sig_atomic_t g_child_terminal = -1;  // the terminal it was given, or -1
+
+// How often the grace period looks whether the print command has ended.
+constexpr int kGraceStepMs = 20;
+
+// Async-signal-safe.  The program is in the background while the command
+// has the terminal, so taking it back would stop the program without
+// SIGTTOU held back.
+void take_terminal_back() {
+  const int fd = g_child_terminal;
+  if (fd < 0) return;
+  g_child_terminal = -1;
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &old);
+  tcsetpgrp(fd, getpgrp());
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+// Sends sig to the print command's group; to the command alone should the
+// group not be there.
+void signal_group(pid_t child, int sig) {
+  if (kill(-child, sig) != 0) kill(child, sig);
+}
+
+// Whether the command ended within the grace period; it is reaped then.
+bool reaped_within_grace(pid_t child) {
+  for (int waited = 0; waited < kPrintCommandGraceMs; waited += kGraceStepMs) {
+    int status = 0;
+    const pid_t got = waitpid(child, &status, WNOHANG);
+    if (got == child || (got < 0 && errno == ECHILD)) return true;
+    poll(nullptr, 0, kGraceStepMs);  // the signal-safe sleep
+  }
+  return false;
+}
+
+// Kills what is left of the command's group, reaps the command (unless it
+// already was) and takes the terminal back.  Once reaped, the group's id
+// stays its own while any of the group is left, so the kill reaches only
+// the group.
+void end_print_command(pid_t child, bool reaped) {
+  signal_group(child, SIGKILL);
+  if (!reaped) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  take_terminal_back();
+  g_child = 0;
+}
 
 }  // namespace
 
@@ -62,7 +114,11 @@ void scratch_file_end() {
 void print_child_begin(pid_t pid) {
   g_child = pid;
 }
+void print_child_given_terminal(int fd) {
+  g_child_terminal = fd;
+}
 void print_child_end() {
+  take_terminal_back();
   g_child = 0;
 }
 
@@ -74,14 +130,24 @@ void remove_scratch_for_signal() {
 }
 
 void tidy_for_signal(int sig) {
-  pid_t child = g_child;
+  const pid_t child = g_child;
   if (child > 0) {
-    int saved = errno;
-    kill(child, sig);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    g_child = 0;
+    const int saved = errno;
+    signal_group(child, sig);
+    // A command stopped (for the terminal, say) acts on it only when it
+    // goes on.
+    signal_group(child, SIGCONT);
+    end_print_command(child, reaped_within_grace(child));
+    errno = saved;
+  }
+  remove_scratch_for_signal();
+}
+
+void tidy_for_fault_signal() {
+  const pid_t child = g_child;
+  if (child > 0) {
+    const int saved = errno;
+    end_print_command(child, false);
     errno = saved;
   }
   remove_scratch_for_signal();

@@ -1,7 +1,8 @@
 // What a signal that ends the program must tidy up before it goes: a
 // scratch file being written beside an output file, and a print command
-// still running.  The output-file writer and the print step register them
-// here; the terminal back end's signal handlers call tidy_for_signal.
+// still running, with whatever it started.  The output-file writer and the
+// print step register them here; the terminal back end's signal handlers
+// call tidy_for_signal and tidy_for_fault_signal.
 #pragma once
 
 #include <signal.h>
@@ -38,15 +39,27 @@ class TerminatingSignalsHeld {
 void scratch_file_begin(const char* path);
 void scratch_file_end();
 
-// The print command now running, and its end.
+// The print command now running, the leader of a process group of its own
+// (so the group's id is its pid), and its end.  When the command was given
+// the terminal (a descriptor of the terminal whose foreground the program
+// held), its end, or a signal, takes the terminal back.
 void print_child_begin(pid_t pid);
+void print_child_given_terminal(int fd);
 void print_child_end();
 
-// For a signal handler, async-signal-safe: passes sig on to a print command
-// that is running and waits for it to end, then removes a scratch file that
-// is being written.
+// How long a print command has to end after a signal that ends the program
+// was passed on to it; then its group is killed.
+constexpr int kPrintCommandGraceMs = 2000;
+
+// For a signal handler, async-signal-safe: passes sig on to the group of a
+// print command that is running, gives it kPrintCommandGraceMs to end, then
+// kills what is left of the group and reaps the command; then removes a
+// scratch file that is being written.
 void tidy_for_signal(int sig);
-// The same without the print command: for the fault signals.
+// For the fault signals, async-signal-safe: kills the print command's group
+// at once and reaps the command, then removes a scratch file.
+void tidy_for_fault_signal();
+// The scratch file alone.
 void remove_scratch_for_signal();
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/cleanup.h"
@@ -140,7 +142,66 @@ std::optional<std::string> Machine::console_read_line(std::size_t max_len) {
   }
 }
 
-void run_print_command(const std::string& path) {
+std::string PrintOutcome::failure_text() const {
+  const std::string name = "the print command " + command;
+  switch (result) {
+    case PrintResult::Printed: return "";
+    case PrintResult::NotStarted: return name + " could not be started: " + std::strerror(code);
+    case PrintResult::Failed: return name + " ended with status " + std::to_string(code);
+    case PrintResult::Killed:
+      return name + " was ended by signal " + std::to_string(code) + " (" + strsignal(code) + ")";
+  }
+  return "";
+}
+
+namespace {
+
+// The terminal whose foreground the program holds, or -1.
+int foreground_terminal() {
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (isatty(fd) && tcgetpgrp(fd) == getpgrp()) return fd;
+  }
+  return -1;
+}
+
+// Waits until the command has ended, leaving it to be reaped: until then
+// its pid, and so its group's id, stays its own for a signal handler.
+void wait_for_end(pid_t pid) {
+  for (;;) {
+    siginfo_t info{};
+    if (waitid(P_PID, pid, &info, WEXITED | WSTOPPED | WNOWAIT) != 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (info.si_code != CLD_STOPPED) return;
+    const int stop = info.si_status;
+    waitid(P_PID, pid, &info, WSTOPPED | WNOHANG);  // takes the stop in
+    if (stop != SIGTTOU && stop != SIGTTIN) continue;
+    const int fd = foreground_terminal();
+    if (fd >= 0 && tcsetpgrp(fd, pid) == 0) {
+      print_child_given_terminal(fd);
+      kill(-pid, SIGCONT);
+    }
+  }
+}
+
+PrintOutcome outcome(PrintResult result, int code, const std::string& command) {
+  PrintOutcome out;
+  out.result = result;
+  out.code = code;
+  out.command = command;
+  return out;
+}
+
+PrintOutcome outcome_of(int status, const std::string& command) {
+  if (WIFSIGNALED(status)) return outcome(PrintResult::Killed, WTERMSIG(status), command);
+  if (WEXITSTATUS(status) != 0) return outcome(PrintResult::Failed, WEXITSTATUS(status), command);
+  return outcome(PrintResult::Printed, 0, command);
+}
+
+}  // namespace
+
+PrintOutcome run_print_command(const std::string& path) {
   const char* setting = std::getenv("PRGEDIT_PRINT_COMMAND");
   std::vector<std::string> words;
   std::istringstream in(setting ? setting : "");
@@ -162,27 +223,32 @@ void run_print_command(const std::string& path) {
   for (int sig : {SIGPIPE, SIGXFSZ}) sigaddset(&defaults, sig);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
   pid_t pid = 0;
   int error = 0;
   {
     // A signal that ends the editor finds the command registered, so it is
-    // passed on and waited for.
+    // passed on to its group.
     TerminatingSignalsHeld held;
     error = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ);
     if (error == 0) print_child_begin(pid);
   }
   posix_spawnattr_destroy(&attr);
-  if (error != 0) {
-    std::fprintf(stderr, "error: the print command %s could not be started: %s\n", argv[0],
-                 std::strerror(error));
-    return;
-  }
+  if (error != 0) return outcome(PrintResult::NotStarted, error, words.front());
+  wait_for_end(pid);
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  {
+    // It has ended; reaped and forgotten together, so a signal finds it
+    // registered as long as its pid is its own.
+    TerminatingSignalsHeld held;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    print_child_end();
   }
-  print_child_end();
+  return outcome_of(status, words.front());
 }
 
 std::string ctime_text(std::time_t t) {

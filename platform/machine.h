@@ -11,6 +11,25 @@
 
 namespace platform {
 
+// What became of the print command.
+enum class PrintResult {
+  Printed,     // it ran and ended with status 0
+  NotStarted,  // it could not be started
+  Failed,      // it ended with another status
+  Killed,      // a signal ended it
+};
+
+struct PrintOutcome {
+  PrintResult result = PrintResult::Printed;
+  int code = 0;                // errno (NotStarted), exit status (Failed), signal (Killed)
+  std::string command = "lp";  // its name, as the setting gives it
+
+  bool printed() const { return result == PrintResult::Printed; }
+  // What went wrong, in one line ("the print command lp ended with status
+  // 1"); "" when printed.
+  std::string failure_text() const;
+};
+
 constexpr int kRows = 25;
 constexpr int kCols = 80;
 
@@ -82,7 +101,7 @@ class Machine {
 
   // --- clock and printer ---
   virtual std::time_t now() = 0;
-  virtual void print_file(const std::string& path) = 0;
+  [[nodiscard]] virtual PrintOutcome print_file(const std::string& path) = 0;
 
  protected:
   std::array<Cell, kRows * kCols> video_;
@@ -94,10 +113,14 @@ class Machine {
 
 // The print step: runs PRGEDIT_PRINT_COMMAND (split on blanks; "lp" when it
 // is unset or holds only blanks) with the file as its last argument,
-// directly, without a shell, and waits for it.  Its result is not looked at;
-// a command that cannot be started is named on standard error with the
-// reason.
-void run_print_command(const std::string& path);
+// directly, without a shell, and waits for it to end, however long it
+// takes.  The command runs in a process group of its own, so that a signal
+// that ends the program can end it and whatever it started; the terminal's
+// own signals come to the program, which passes them on.  A command that
+// stops because it needs the terminal (to write where output from the
+// background stops, or to read) is given the terminal, when the program
+// has it, and taken it back when it ends.
+[[nodiscard]] PrintOutcome run_print_command(const std::string& path);
 
 // The ctime(3) text of a time, as the report prints it.
 std::string ctime_text(std::time_t t);

@@ -1,5 +1,6 @@
 // Scripted back end for tests: keys come from a queue, the screen can be read
-// back as text and attributes, and bells, beeps and print runs are recorded.
+// back as text and attributes, bells, beeps and print runs are recorded, and
+// a test chooses what becomes of the print command.
 #pragma once
 
 #include <deque>
@@ -43,7 +44,11 @@ class ScriptedMachine : public Machine {
   void bell() override { ++bells; }
   void speaker_beep() override { ++beeps; }
   std::time_t now() override { return clock_; }
-  void print_file(const std::string& path) override { printed.push_back(path); }
+  // Records the file and gives the outcome the test chose.
+  PrintOutcome print_file(const std::string& path) override {
+    printed.push_back(path);
+    return print_outcome;
+  }
 
   // The screen as 25 lines of 80 characters; character 0 reads as a blank.
   std::vector<std::string> screen_lines() const;
@@ -55,6 +60,7 @@ class ScriptedMachine : public Machine {
   int bells = 0;
   int beeps = 0;
   std::vector<std::string> printed;
+  PrintOutcome print_outcome;  // what each print run gives: printed, unless a test says
 
  private:
   int mode_;

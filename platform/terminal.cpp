@@ -78,7 +78,7 @@ extern "C" void on_terminating_signal(int sig) {
 extern "C" void on_fault_signal(int sig) {
   // SA_RESETHAND has put back the default action, so the signal raised again
   // ends the program as it would have without this handler.
-  remove_scratch_for_signal();
+  tidy_for_fault_signal();
   if (g_curses_active) endwin();
   raise(sig);
 }
@@ -224,9 +224,9 @@ class TerminalMachine final : public Machine {
   std::time_t now() override { return std::time(nullptr); }
   // The print command writes to the terminal (lp says its request id), so
   // the editor's screen is given back first; a later key read sets it up again.
-  void print_file(const std::string& path) override {
+  PrintOutcome print_file(const std::string& path) override {
     restore();
-    run_print_command(path);
+    return run_print_command(path);
   }
 
   // Ends curses mode and gives the terminal back as it was before.

@@ -71,14 +71,14 @@ print_command_missing() {
   err=$( (cd "$TM_WORK" && PRGEDIT_PRINT_COMMAND="/no/such/lp -d x" \
     "$prog" sample.bin 3 </dev/null 2>&1 >/dev/null))
   status=$?
-  [ "$status" == 1 ] &&
+  [ "$status" == 2 ] &&
     [ "$err" == "error: the print command /no/such/lp could not be started: No such file or directory" ] ||
     { echo "  status $status, stderr: $err"; return 1; }
 }
-check "print command that cannot start: status 1, named with the reason" print_command_missing
+check "print command that cannot start: status 2, named with the reason" print_command_missing
 
 # SIGTERM while the print command runs: the command gets it too, and the
-# editor ends with 2 only once the command has ended.
+# editor ends with 2 only once the command has ended (within its grace).
 cat >"$TM_BASE/slow-print" <<'EOF2'
 #!/bin/sh
 dir=$(dirname "$0")

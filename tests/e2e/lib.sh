@@ -18,6 +18,12 @@
 TM_TIMEOUT=${TM_TIMEOUT:-15}
 TM_FAILURES=0
 
+# The thirteen programs of the suite: the multi-mode, the single-personality
+# and the legacy editor.
+TM_PROGRAMS=(edit990-vestas-wb edit990-trekr edit990-vestas edit990-trekr800 edit990-vestasx
+  edit-halcyon-s edit-trekr edit-vestas-wb edit-halcyon-sx edit-vestas edit-vestasx
+  edit-trekr800 edit-halcyon-sx128)
+
 # tm_require_tmux: every script starts with it; without tmux the test ends
 # with status 77, which ctest reports as skipped (neither passed nor failed).
 tm_require_tmux() {

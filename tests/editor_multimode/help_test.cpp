@@ -1,9 +1,10 @@
+#include "editor_multimode/help.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editor_multimode/screens.h"
 #include "tests/editor_multimode/options_rig.h"
 #include "tests/harness/multimode.h"
 

@@ -24,11 +24,12 @@ TEST(Usage, WrongArgumentCountPrintsTheBannerAndEndsWith2) {
   const std::vector<std::vector<std::string>> arg_lists = {{}, {"a.bin"}, {"a.bin", "1", "x"}};
   for (const Deliverable* d : harness::kMultimode) {
     for (const auto& args : arg_lists) {
-      // Without PRG2.DEF a run that got as far as the colours would end 0.
+      // Without PRG2.DEF a run that got as far as the colours would say so.
       RunOptions o;
       o.prg2def = false;
       auto r = harness::run(body(*d), args, "", o);
       EXPECT_EQ(r.status, 2) << d->name;
+      EXPECT_EQ(r.err, "") << d->name;
       EXPECT_EQ(r.out, std::string("Orvane Radio Communications : V.E. Zavozi Ruzidorave\n") +
                            d->usage_title + "\nCopyright Orvane Radio Communications\n" +
                            "For service contact your Orvane Radio Communications dealer\n")
@@ -50,11 +51,11 @@ TEST(Usage, TitleLines) {
                "950 / 990 Control / Vesta SX Personality Code Editor Revision 5.1");
 }
 
-TEST(StartUp, NoColourFileEndsWith0AndWritesNothing) {
+TEST(StartUp, NoColourFileEndsWith2AndWritesNothing) {
   RunOptions o;
   o.prg2def = false;
   auto r = harness::run(body(multimode::kTrekr), {"new.bin", "2"}, "Esc Esc", o);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 2);
   EXPECT_FALSE(r.exists("TEMP.PRG"));
   EXPECT_EQ(r.err, "PRG2.DEF could not be opened: No such file or directory");
 }

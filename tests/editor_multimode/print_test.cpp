@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -22,6 +23,7 @@
 #include "personality/hexdump.h"
 #include "personality/mm_image.h"
 #include "platform/exit.h"
+#include "platform/files.h"
 #include "tests/harness/multimode.h"
 #include "tests/harness/run.h"
 
@@ -177,16 +179,17 @@ TEST_F(Print, QAtTheIfQuestionEndsWith0AndWritesNothing) {
   EXPECT_TRUE(r.pc->printed.empty());
 }
 
-TEST_F(Print, PrintingAFileNamedTempPrgReadsItBeforeReplacingIt) {
+// The report would replace the personality it reports.
+TEST_F(Print, PrintingTempPrgItselfIsRefusedWithNothingWritten) {
   RunOptions o;
   o.files["TEMP.PRG"] = fixture("report-trekr.bin");
   auto r = harness::run(body(multimode::kTrekr), {"TEMP.PRG", "3"}, "", o);
-  EXPECT_EQ(r.status, 1);
-  std::string expected = fixture("report-trekr.txt");
-  const std::string named = "Personality file TEMP.PRG ";
-  expected.replace(expected.find("Personality file TREKR.BIN"), named.size(), named);
-  EXPECT_EQ(r.file("TEMP.PRG"), expected);
-  EXPECT_EQ(r.pc->printed, std::vector<std::string>{"TEMP.PRG"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err,
+            "TEMP.PRG could not be printed: it is TEMP.PRG, where the report goes (copy it to "
+            "another name first)");
+  EXPECT_EQ(r.file("TEMP.PRG"), fixture("report-trekr.bin"));
+  EXPECT_TRUE(r.pc->printed.empty());
 }
 
 TEST_F(Print, ModelLinesOfTheReport) {
@@ -387,14 +390,98 @@ TEST_F(Print, HexDumpThatCannotBeWrittenBeepsSaysSoAndStaysInTheMenu) {
   for (const Deliverable* d : harness::kMultimode) {
     RunOptions o;
     o.files["P.BIN"] = counted_file(*d);
-    // After the failure the menu still answers keys; Escape then saves.
-    auto r = harness::run(body_blocked(*d, "HEX.PRG"), {"P.BIN", "1"}, "X Esc", o);
+    std::string said;
+    o.on_key_read = [&said](const platform::ScriptedMachine& pc, int keys_read) {
+      if (keys_read == 1) said = pc.screen_line(24);
+    };
+    // After the failure the menu still answers keys, and its next prompt
+    // leaves nothing of the reason behind; Escape then saves.
+    auto r = harness::run(body_blocked(*d, "HEX.PRG"), {"P.BIN", "1"}, "X q Esc", o);
     EXPECT_EQ(r.status, 0) << d->name;
     EXPECT_EQ(r.pc->bells, 1) << d->name;
-    EXPECT_EQ(r.text(24, 0, 41), "  HEX.PRG could not be written           ") << d->name;
+    EXPECT_EQ(said, "  HEX.PRG could not be written: Is a directory" + std::string(34, ' '))
+        << d->name;
+    EXPECT_EQ(r.line(24), "  Use the FIRST letter to Select Command " + std::string(39, ' '))
+        << d->name;
     EXPECT_TRUE(std::filesystem::is_directory(r.dir / "HEX.PRG"));
     EXPECT_EQ(r.file("TEMP.PRG").size(), 2048u) << d->name;
   }
+}
+
+// The dump would replace the personality file being edited: under its own
+// name, through a link to it, or as a hard link of it.  A HEX.PRG that is
+// itself a link to the personality file is replaced, its target kept.
+TEST_F(Print, HexDumpOverThePersonalityFileIsRefusedAndEditingGoesOn) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    const char* personality;  // the name given on the command line
+    void (*make)();           // makes it from P.BIN or HEX.PRG
+    bool refused;
+  };
+  const Case cases[] = {
+      {"the same name", "HEX.PRG", [] { fs::rename("P.BIN", "HEX.PRG"); }, true},
+      {"a link to HEX.PRG", "P.LNK",
+       [] {
+         fs::rename("P.BIN", "HEX.PRG");
+         fs::create_symlink("HEX.PRG", "P.LNK");
+       },
+       true},
+      {"a hard link", "P.BIN", [] { fs::create_hard_link("P.BIN", "HEX.PRG"); }, true},
+      {"HEX.PRG a link to it", "P.BIN", [] { fs::create_symlink("P.BIN", "HEX.PRG"); }, false},
+  };
+  for (const Case& c : cases) {
+    RunOptions o;
+    o.files["P.BIN"] = counted_file(multimode::kVestasX);
+    std::string said;
+    o.on_key_read = [&said](const platform::ScriptedMachine& pc, int keys_read) {
+      if (keys_read == 1) said = pc.screen_line(24);
+    };
+    auto r = harness::run(
+        [&c](platform::Machine& pc, const std::vector<std::string>& args) {
+          c.make();
+          multimode::editor_main(pc, multimode::kVestasX, args);
+        },
+        {c.personality, "1"}, "X Esc", o);
+    EXPECT_EQ(r.status, 0) << c.name;
+    const std::string image = counted_file(multimode::kVestasX);
+    EXPECT_EQ(r.file("TEMP.PRG").size(), 2048u) << c.name;
+    if (c.refused) {
+      EXPECT_EQ(r.pc->bells, 1) << c.name;
+      EXPECT_EQ(said, "  HEX.PRG is the personality file: not written" + std::string(34, ' '))
+          << c.name;
+      EXPECT_EQ(r.file("HEX.PRG"), image) << c.name;
+    } else {
+      EXPECT_EQ(r.pc->bells, 3) << c.name;  // this program's beeps of a dump written
+      EXPECT_EQ(dump_line(r.file("HEX.PRG"), 1), "Personality Prom Data") << c.name;
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(r.dir / "HEX.PRG"))) << c.name;
+      EXPECT_EQ(r.file("P.BIN"), image) << c.name;
+    }
+  }
+}
+
+// A full disk: the dump says why, whole, and the menu goes on.
+TEST_F(Print, HexDumpOnAFullDiskSaysWhy) {
+  RunOptions o;
+  o.files["P.BIN"] = counted_file(multimode::kTrekr);
+  std::string said;
+  o.on_key_read = [&said](const platform::ScriptedMachine& pc, int keys_read) {
+    if (keys_read == 1) {
+      said = pc.screen_line(24);
+      platform::fail_writes_for_test(0);
+    }
+  };
+  auto r = harness::run(
+      [](platform::Machine& pc, const std::vector<std::string>& args) {
+        platform::fail_writes_for_test(ENOSPC);
+        multimode::editor_main(pc, multimode::kTrekr, args);
+      },
+      {"P.BIN", "1"}, "X Esc", o);
+  platform::fail_writes_for_test(0);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(said, "  HEX.PRG could not be written: No space left on device" + std::string(25, ' '));
+  EXPECT_FALSE(r.exists("HEX.PRG"));
+  EXPECT_EQ(r.file("TEMP.PRG").size(), 2048u);
 }
 
 // hexdump_write on a run of its own, to look at the image afterwards.

@@ -1,10 +1,11 @@
+#include "editor_multimode/radio_defaults.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "editor_multimode/screens.h"
 #include "tests/editor_multimode/options_rig.h"
 
 namespace {

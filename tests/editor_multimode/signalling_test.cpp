@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_multimode/main.h"
-#include "editor_multimode/screens.h"
+#include "editor_multimode/tone_entry.h"
 #include "tests/editor_multimode/sig_fixture.h"
 #include "tests/harness/run.h"
 

@@ -2,7 +2,9 @@
 // fields, and the Type 90/99 Tones and DATAID Signalling Codes screens.
 #include <gtest/gtest.h>
 
-#include "editor_multimode/signalling.h"
+#include "editor_multimode/dataid_fields.h"
+#include "editor_multimode/tone_entry.h"
+#include "editor_multimode/tone_screens.h"
 #include "tests/editor_multimode/sig_fixture.h"
 
 using namespace multimode;

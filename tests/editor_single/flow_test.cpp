@@ -81,9 +81,10 @@ TEST(SingleFlow, WrongArgumentCountPrintsTheBannerAndEndsWith2BeforeReadingPrg2D
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {"one"}, {"one", "2", "three"}}) {
       harness::RunOptions o;
-      o.prg2def = false;  // PRG2.DEF is not looked for: the status is 2, not 0
+      o.prg2def = false;  // PRG2.DEF is not looked for: nothing is said of it
       auto r = harness::run(body(*d), args, "", o);
       EXPECT_EQ(r.status, 2) << d->name << " " << args.size();
+      EXPECT_EQ(r.err, "") << d->name << " " << args.size();
       EXPECT_EQ(r.out.substr(0, banner.size()), banner) << d->name;
       int lines = 0;
       for (char ch : r.out) lines += ch == '\n';
@@ -96,12 +97,13 @@ TEST(SingleFlow, WrongArgumentCountPrintsTheBannerAndEndsWith2BeforeReadingPrg2D
             std::string::npos);
 }
 
-TEST(SingleFlow, MissingPrg2DefEndsWith0WithNothingDrawnOrWritten) {
+TEST(SingleFlow, MissingPrg2DefEndsWith2WithNothingDrawnOrWritten) {
   for (const Deliverable* d : kSingle) {
     harness::RunOptions o;
     o.prg2def = false;
     auto r = harness::run(body(*d), {"new.hex", "2"}, "", o);
-    EXPECT_EQ(r.status, 0) << d->name;
+    EXPECT_EQ(r.status, 2) << d->name;
+    EXPECT_EQ(r.err, "PRG2.DEF could not be opened: No such file or directory") << d->name;
     EXPECT_FALSE(r.exists("TEMP.PRG")) << d->name;
     for (int row = 0; row < 25; ++row) EXPECT_EQ(r.line(row), std::string(80, ' ')) << d->name;
   }

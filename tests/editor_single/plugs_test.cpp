@@ -53,13 +53,15 @@ int test_commit(DataContext& ctx, const personality::Codec&, HexImage& img) {
 
 constexpr screen::ScreenText kQuestionLines[] = {{12, 22, "F1 or F2"}};
 const editor::Question kQuestion{
-    {screen::WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},
-    editor::Paint::Popup,
-    kQuestionLines,
-    false,
-    true};
+    .window = {screen::WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},
+    .paint = editor::Paint::Popup,
+    .lines = kQuestionLines,
+    .lines_at_cursor = false,
+    .beep_other_keys = true,
+};
 constexpr screen::ScreenText kHelpLines[] = {{10, 10, "frequency help"}};
-const editor::HelpBox kHelp{{8, 73, 8, 18}, editor::Paint::Popup, kHelpLines};
+const editor::HelpBox kHelp{
+    .box = {8, 73, 8, 18}, .paint = editor::Paint::Popup, .lines = kHelpLines};
 
 single::Deliverable with_test_codec(const single::Deliverable& base) {
   return harness::with_codec(base, test_decode, test_commit);
@@ -104,11 +106,12 @@ TEST_F(Plugs, EditingRepeatsTheCommitUntilItSucceedsThenTheImageIsSaved) {
 }
 
 TEST_F(Plugs, PrintingReadsFirstThenWritesTheReportWholeAndPrints) {
-  // The personality is TEMP.PRG itself: it is read before the report replaces it.
+  // An earlier TEMP.PRG is replaced by the report.
   const std::string file = std::string(224, '0') + "00000F0000000F00" + std::string(16, '0') + "2";
   harness::RunOptions o;
+  o.files["p.hex"] = file;
   o.files["TEMP.PRG"] = file;
-  auto r = harness::run(program(single::kHalcyonS), {"TEMP.PRG", "3"}, "", o);
+  auto r = harness::run(program(single::kHalcyonS), {"p.hex", "3"}, "", o);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(seen.outputs, std::vector<int>{personality::OUTPUT_REPORT});
   EXPECT_EQ(seen.if_choices, std::vector<int>{2});  // from the 257th character
@@ -116,7 +119,7 @@ TEST_F(Plugs, PrintingReadsFirstThenWritesTheReportWholeAndPrints) {
   EXPECT_EQ(report.substr(0, 62), "          Orvane Radio Communications : V.E. Zavozi Ruzidorave");
   EXPECT_NE(report.find("\r\n                  Halcyon S Programmer Version 5.2\r\n"),
             std::string::npos);
-  EXPECT_NE(report.find("Personality file TEMP.PRG"), std::string::npos);
+  EXPECT_NE(report.find("Personality file p.hex"), std::string::npos);
   EXPECT_NE(
       report.find("\r\nCh     Transmit      Receive      Tx Tone      Rx Tone      CCT     STE\r\n"
                   "A 1    00000F0000000F00\r\n"),
@@ -152,7 +155,7 @@ TEST_F(Plugs, TheIfQuestionComesWhileNoAnswerIsHeldAndItsAnswerIsKept) {
 
 TEST_F(Plugs, FieldHelpOfTheRowOpensOverItsColumns) {
   single::Deliverable row = with_test_codec(single::kVestasWb);
-  row.field_help = {&kHelp, nullptr, nullptr};
+  row.field_help = {.frequency = &kHelp, .tones = nullptr, .cct_ste = nullptr};
   auto r = harness::run_with_pictures(harness::body_of_copy(row), {"n.hex", "2"},
                                       "E F5 x Tab Tab F5 Esc Esc");
   EXPECT_EQ(r.result.status, 0);

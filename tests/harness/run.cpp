@@ -52,8 +52,12 @@ std::string slurp(const std::filesystem::path& path) {
   return ss.str();
 }
 
+std::filesystem::path source_dir() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
 std::filesystem::path samples_dir() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "samples";
+  return source_dir() / "samples";
 }
 
 std::string RunResult::file(const std::string& name) const {
@@ -86,6 +90,7 @@ RunResult run(const platform::ProgramBody& body, const std::vector<std::string>&
     r.pc = std::make_unique<platform::ScriptedMachine>(options.video_mode, options.clock);
   }
   r.pc->push_keys(keys);
+  r.pc->print_outcome = options.print_outcome;
 
   auto old_dir = std::filesystem::current_path();
   std::filesystem::current_path(r.dir);

@@ -25,6 +25,7 @@ struct RunOptions {
   bool prg2def = true;             // write PRG2.DEF (default_prg2def unless prg2def_bytes)
   std::string prg2def_bytes;
   std::map<std::string, std::string> files;  // written before the run
+  platform::PrintOutcome print_outcome;      // what becomes of the print command
   // Runs each time the program reads a key, before it gets it: the machine
   // as it is then and the number of keys read before.
   std::function<void(const platform::ScriptedMachine& pc, int keys_read)> on_key_read;
@@ -63,7 +64,8 @@ inline std::vector<unsigned> operator+(std::vector<unsigned> a, const std::vecto
 
 // The whole of a file, "" when it is missing.
 std::string slurp(const std::filesystem::path& path);
-// The samples/ folder of the source tree.
+// The root of the source tree, and its samples/ folder.
+std::filesystem::path source_dir();
 std::filesystem::path samples_dir();
 
 // "02 F2 F4" -> the bytes 02h F2h F4h.

@@ -29,7 +29,8 @@ using TestCommit = decltype(single::ImageCodec::commit);
 inline single::Deliverable with_codec(const single::Deliverable& base, TestDecode decode,
                                       TestCommit commit) {
   static std::deque<single::ImageCodec> codecs;  // the copies point at them
-  codecs.push_back(single::ImageCodec{base.codec->codec, decode, commit});
+  codecs.push_back(
+      single::ImageCodec{.codec = base.codec->codec, .decode = decode, .commit = commit});
   single::Deliverable row = base;
   row.codec = &codecs.back();
   return row;
@@ -50,11 +51,12 @@ inline const single::Deliverable* const kRowLayout[] = {
 // program's own pop-up draws.
 inline constexpr screen::ScreenText kAnswerLines[] = {{12, 22, "answer F1 or F2"}};
 inline constexpr editor::Question kAnswerQuestion{
-    {screen::WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},
-    editor::Paint::Popup,
-    kAnswerLines,
-    false,
-    true};
+    .window = {screen::WindowKind::Shadowed, {15, 63, 11, 18}, screen::SLOT_POPUP},
+    .paint = editor::Paint::Popup,
+    .lines = kAnswerLines,
+    .lines_at_cursor = false,
+    .beep_other_keys = true,
+};
 
 // The row with kAnswerQuestion as the question its codec asks: the radio-IF
 // question where the classifier has a question band, the bandsplit question

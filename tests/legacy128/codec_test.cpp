@@ -494,11 +494,16 @@ TEST(LegacyReport, ThePersonalityIsReadFirstAndTheReportWrittenWhole) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.file("TEMP.PRG"), "an earlier TEMP.PRG");
   EXPECT_TRUE(r.pc->printed.empty());
-  // TEMP.PRG itself can be printed: it is read before the report replaces it.
+  // TEMP.PRG itself is not printed: the report would replace it.
   std::string file = empty_image();
   file.replace(record_at(1, 1), 16, "0A03891000AE0310");
   o.files["TEMP.PRG"] = file;
   r = harness::run(legacy_body(), {"TEMP.PRG", "3"}, "", o);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.file("TEMP.PRG"), file);
+  EXPECT_TRUE(r.pc->printed.empty());
+  o.files["p.hex"] = file;
+  r = harness::run(legacy_body(), {"p.hex", "3"}, "", o);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.file("TEMP.PRG").find(" 1    150.0000      150.0000"), std::string::npos);
   // A long file name pushes the date to the right.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/screen.h"
 #include "tests/harness/legacy.h"
 #include "tests/harness/picture.h"
 #include "tests/harness/run.h"
@@ -64,7 +65,7 @@ TEST(LegacyFlow, WaysOutWithoutSaving) {
     int status;
   };
   const Case cases[] = {
-      {"no PRG2.DEF", {"p.hex", "2"}, false, true, "", 0},
+      {"no PRG2.DEF", {"p.hex", "2"}, false, true, "", 2},
       {"no personality file to edit", {"missing.hex", "1"}, true, true, "", 2},
       {"no personality file to print", {"missing.hex", "3"}, true, true, "", 2},
       {"Q in the grid", {"p.hex", "1"}, true, true, "E 1 Q", 2},

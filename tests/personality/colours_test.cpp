@@ -1,6 +1,10 @@
 #include "personality/colours.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "platform/exit.h"
 #include "tests/harness/run.h"
@@ -54,14 +58,56 @@ TEST(ColourFile, EmptyFileGivesTheMonochromeDefaults) {
   EXPECT_EQ(seen.highlight, 0x70);
 }
 
-TEST(ColourFile, MissingFileEndsWithStatusZeroAndModeGivesTheKind) {
+TEST(ColourFile, MissingFileEndsWithStatusTwoAndModeGivesTheKind) {
   harness::RunOptions o;
   o.prg2def = false;
-  EXPECT_EQ(harness::run(body, {}, "", o).status, 0);
+  auto r = harness::run(body, {}, "", o);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "PRG2.DEF could not be opened: No such file or directory");
   for (auto [mode, kind] : {std::pair{2, 'B'}, {3, 'C'}, {7, 'M'}}) {
     harness::RunOptions m;
     m.video_mode = mode;
     harness::run(body, {}, "", m);
     EXPECT_EQ(seen_kind, kind);
   }
+}
+
+TEST(ColourFile, AnythingButARegularFileEndsWithStatusTwoAtOnce) {
+  namespace fs = std::filesystem;
+  struct Case {
+    std::function<void()> make;  // puts something in place of PRG2.DEF
+    const char* err;
+  };
+  const Case cases[] = {
+      {[] { ASSERT_EQ(mkfifo("PRG2.DEF", 0600), 0); }, "PRG2.DEF is a FIFO, not a regular file"},
+      {[] { fs::create_symlink("/dev/tty", "PRG2.DEF"); },
+       "PRG2.DEF is a character device, not a regular file"},
+      {[] { fs::create_directory("PRG2.DEF"); }, "PRG2.DEF could not be read: Is a directory"},
+      {[] { fs::create_symlink("gone", "PRG2.DEF"); },
+       "PRG2.DEF could not be opened: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    harness::RunOptions o;
+    o.prg2def = false;
+    auto r = harness::run(
+        [&c](platform::Machine& pc, const std::vector<std::string>& args) {
+          c.make();
+          body(pc, args);
+        },
+        {}, "", o);
+    EXPECT_EQ(r.status, 2) << c.err;
+    EXPECT_EQ(r.err, c.err);
+  }
+  // A link to a regular file is read.
+  harness::RunOptions o;
+  o.prg2def = false;
+  o.files["colours"] = harness::bytes("00 1F 12 00 00 00 00 00 00");
+  auto r = harness::run(
+      [](platform::Machine& pc, const std::vector<std::string>& args) {
+        fs::create_symlink("colours", "PRG2.DEF");
+        body(pc, args);
+      },
+      {}, "", o);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(seen.grid_field, 0x121F);
 }

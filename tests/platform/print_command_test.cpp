@@ -78,13 +78,13 @@ using Lines = std::vector<std::string>;
 
 TEST_F(PrintCommand, ArgumentsAreSplitOnBlanksAndTheFileComesLast) {
   EnvSetting cmd("PRGEDIT_PRINT_COMMAND", record() + "  -d   office ");
-  platform::run_print_command("TEMP.PRG");
+  EXPECT_TRUE(platform::run_print_command("TEMP.PRG").printed());
   EXPECT_EQ(lines("args"), (Lines{"-d", "office", "TEMP.PRG"}));
 }
 
 TEST_F(PrintCommand, FileNameIsOneArgumentEvenWithBlanks) {
   EnvSetting cmd("PRGEDIT_PRINT_COMMAND", record());
-  platform::run_print_command("my dir/TEMP.PRG");
+  EXPECT_TRUE(platform::run_print_command("my dir/TEMP.PRG").printed());
   EXPECT_EQ(lines("args"), (Lines{"my dir/TEMP.PRG"}));
 }
 
@@ -93,7 +93,7 @@ TEST_F(PrintCommand, NoShellInterpretsTheSetting) {
   std::string redirected = (dir_ / "redirected").string();
   EnvSetting cmd("PRGEDIT_PRINT_COMMAND",
                  record() + " a;b $(touch\t" + pwned + ") `id` >" + redirected + " |x $HOME");
-  platform::run_print_command("TEMP.PRG");
+  EXPECT_TRUE(platform::run_print_command("TEMP.PRG").printed());
   EXPECT_EQ(lines("args"), (Lines{"a;b", "$(touch", pwned + ")", "`id`", ">" + redirected, "|x",
                                   "$HOME", "TEMP.PRG"}));
   EXPECT_FALSE(fs::exists(pwned));
@@ -107,7 +107,9 @@ TEST_F(PrintCommand, LpWhenTheSettingIsMissingEmptyOrBlank) {
         std::optional<std::string>{"  \t "}}) {
     fs::remove(dir_ / "lp.args");
     EnvSetting cmd("PRGEDIT_PRINT_COMMAND", setting);
-    platform::run_print_command("TEMP.PRG");
+    const platform::PrintOutcome printed = platform::run_print_command("TEMP.PRG");
+    EXPECT_TRUE(printed.printed());
+    EXPECT_EQ(printed.command, "lp");
     EXPECT_EQ(lines("lp.args"), (Lines{"TEMP.PRG"})) << "'" << setting.value_or("unset") << "'";
   }
 }
@@ -116,10 +118,11 @@ TEST_F(PrintCommand, MissingCommandIsNamedWithTheReason) {
   const std::string missing = (dir_ / "no-such-command").string();
   EnvSetting cmd("PRGEDIT_PRINT_COMMAND", missing + " -x");
   testing::internal::CaptureStderr();
-  platform::run_print_command("TEMP.PRG");  // returns; its result is not looked at
-  EXPECT_EQ(
-      testing::internal::GetCapturedStderr(),
-      "error: the print command " + missing + " could not be started: No such file or directory\n");
+  const platform::PrintOutcome printed = platform::run_print_command("TEMP.PRG");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // the caller says it
+  EXPECT_EQ(printed.result, platform::PrintResult::NotStarted);
+  EXPECT_EQ(printed.failure_text(),
+            "the print command " + missing + " could not be started: No such file or directory");
   EXPECT_FALSE(fs::exists(dir_ / "args"));
 }
 
@@ -129,7 +132,7 @@ TEST_F(PrintCommand, CommandGetsTheSignalsAtTheirDefaults) {
   std::signal(SIGXFSZ, SIG_IGN);
   write_script(dir_ / "dispositions", "grep -E '^SigIgn' /proc/$$/status > \"${0%/*}/ignored\"\n");
   EnvSetting cmd("PRGEDIT_PRINT_COMMAND", (dir_ / "dispositions").string());
-  platform::run_print_command("TEMP.PRG");
+  EXPECT_TRUE(platform::run_print_command("TEMP.PRG").printed());
   std::signal(SIGPIPE, SIG_DFL);
   std::signal(SIGXFSZ, SIG_DFL);
   auto got = lines("ignored");
@@ -137,6 +140,45 @@ TEST_F(PrintCommand, CommandGetsTheSignalsAtTheirDefaults) {
   unsigned long long mask = std::stoull(got[0].substr(got[0].find(':') + 1), nullptr, 16);
   EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u) << got[0];
   EXPECT_EQ(mask & (1ull << (SIGXFSZ - 1)), 0u) << got[0];
+}
+
+TEST_F(PrintCommand, AnEndOtherThanStatusZeroIsReportedWithTheStatusOrSignal) {
+  struct Case {
+    const char* body;
+    platform::PrintResult result;
+    int code;
+    const char* text;  // after "the print command <path> "
+  };
+  const Case cases[] = {
+      {"exit 0\n", platform::PrintResult::Printed, 0, ""},
+      {"exit 1\n", platform::PrintResult::Failed, 1, "ended with status 1"},
+      {"exit 255\n", platform::PrintResult::Failed, 255, "ended with status 255"},
+      {"kill -TERM $$\n", platform::PrintResult::Killed, 15, "was ended by signal 15 (Terminated)"},
+      {"kill -KILL $$\n", platform::PrintResult::Killed, 9, "was ended by signal 9 (Killed)"},
+  };
+  const std::string command = (dir_ / "ends").string();
+  for (const Case& c : cases) {
+    write_script(dir_ / "ends", c.body);
+    EnvSetting cmd("PRGEDIT_PRINT_COMMAND", command + " -x");
+    const platform::PrintOutcome printed = platform::run_print_command("TEMP.PRG");
+    EXPECT_EQ(printed.result, c.result) << c.body;
+    EXPECT_EQ(printed.code, c.code) << c.body;
+    EXPECT_EQ(printed.command, command) << c.body;
+    EXPECT_EQ(printed.failure_text(),
+              c.code == 0 ? "" : "the print command " + command + " " + c.text)
+        << c.body;
+  }
+}
+
+TEST_F(PrintCommand, CommandLeadsAProcessGroupOfItsOwn) {
+  // Field 5 of /proc/PID/stat is the process group.
+  write_script(dir_ / "group",
+               "echo $$ > \"${0%/*}/pid\"\ncut -d' ' -f5 /proc/$$/stat > \"${0%/*}/pgrp\"\n");
+  EnvSetting cmd("PRGEDIT_PRINT_COMMAND", (dir_ / "group").string());
+  EXPECT_TRUE(platform::run_print_command("TEMP.PRG").printed());
+  ASSERT_EQ(lines("pid").size(), 1u);
+  EXPECT_EQ(lines("pgrp"), lines("pid"));
+  EXPECT_NE(lines("pgrp").at(0), std::to_string(getpgrp()));
 }
 
 }  // namespace

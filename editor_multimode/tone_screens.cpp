@@ -1,160 +1,17 @@
-// The shared pieces of the signalling screens (tone slots, the entry reader
-// and its conversions, the DATA-ID message fields) and the two per-mode
-// screens: Type 90/99 Tones and DATAID Signalling Codes.
+// The two per-mode signalling screens: Type 90/99 Tones and DATAID
+// Signalling Codes.
+#include "editor_multimode/tone_screens.h"
+
 #include <array>
-#include <charconv>
-#include <climits>
-#include <cmath>
-#include <system_error>
+#include <cstdint>
 
 #include "editor_common/form.h"
-#include "editor_multimode/signalling.h"
-#include "personality/tone9099.h"
+#include "editor_multimode/dataid_fields.h"
+#include "editor_multimode/tone_entry.h"
 
 namespace multimode {
 
 using namespace screen;
-
-namespace {
-
-constexpr int kToneAreaSize = 0x100;  // the tone-2 area follows the tone-1 area
-constexpr int kGroupSize = 16;
-
-bool is_c_space(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
-
-bool is_digit(char ch) {
-  return ch >= '0' && ch <= '9';
-}
-
-}  // namespace
-
-int sig_channels_per_mode(const MmRun& run) {
-  return run.img.channels_per_mode();
-}
-
-ToneSlot sig_tone_slot(const MmRun& run, int channel) {
-  int groups_per_mode = sig_channels_per_mode(run) / 8;
-  return {groups_per_mode * run.current_mode + (channel - 1) / 8, 2 * ((channel - 1) % 8)};
-}
-
-int sig_tone_index(const MmRun& run, int channel, int tone) {
-  ToneSlot slot = sig_tone_slot(run, channel);
-  return (tone == 2 ? kToneAreaSize : 0) + kGroupSize * slot.group + slot.offset;
-}
-
-std::string sig_read_entry(MmRun& run, int row, int col, int length) {
-  scr_print_at(run.scr, row, col, std::string(static_cast<std::size_t>(length), ' '));
-  scr_set_cursor(run.scr, row, col);
-  std::string text;
-  while (static_cast<int>(text.size()) < length) {
-    int ch = run.pc.console_getche();
-    text.push_back(static_cast<char>(ch));
-    if (ch == 0 && static_cast<int>(text.size()) == length) {
-      // The scan-code half of this extended key would otherwise be the
-      // first character of the next entry.
-      (void)run.pc.console_getche();
-      break;
-    }
-    if (ch == KEY_ESC) {
-      // The echo of Escape is a control glyph; a blank reads better in a
-      // field that is about to show its new value.
-      scr_print(run.scr, "\b ");
-    }
-    if (ch == KEY_ENTER || ch == KEY_ESC) break;
-  }
-  return text;
-}
-
-long sig_entry_integer(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && is_c_space(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long value = 0;
-  for (; i < text.size() && is_digit(text[i]); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > INT_MAX) value = INT_MAX;  // a 32-bit conversion saturates
-  }
-  return negative ? 0 : value;
-}
-
-unsigned sig_entry_tone_code(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && is_c_space(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  // The decimal form alone, rebuilt as digits.digits[e[-]digits] for a
-  // conversion that no locale changes.  Entries are a few characters, so
-  // the buffer never fills; a text that would fill it is no tone.
-  std::array<char, 64> number{};
-  std::size_t n = 0;
-  bool full = false;
-  auto put = [&](char ch) {
-    if (n < number.size())
-      number[n++] = ch;
-    else
-      full = true;
-  };
-  std::size_t digits = 0;
-  for (; i < text.size() && is_digit(text[i]); ++i, ++digits) put(text[i]);
-  if (digits == 0) put('0');
-  put('.');
-  if (i < text.size() && text[i] == '.') {
-    for (++i; i < text.size() && is_digit(text[i]); ++i, ++digits) put(text[i]);
-  }
-  put('0');
-  if (digits == 0) return personality::tone9099_encode(0.0f);
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    bool exponent_negative = false;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent_negative = text[j++] == '-';
-    if (j < text.size() && is_digit(text[j])) {
-      put('e');
-      if (exponent_negative) put('-');
-      for (; j < text.size() && is_digit(text[j]); ++j) put(text[j]);
-    }
-  }
-  if (full) return 0;
-  double hz = 0.0;
-  auto result = std::from_chars(number.data(), number.data() + n, hz);
-  // Far outside every tone range, and beyond what a float holds: no tone.
-  constexpr double kBeyondEveryRange = 1.0e6;
-  if (result.ec != std::errc() || !std::isfinite(hz) || hz > kBeyondEveryRange) return 0;
-  if (negative) hz = 0.0;
-  return personality::tone9099_encode(static_cast<float>(hz));
-}
-
-float sig_tone_hz(std::uint8_t divider, std::uint8_t range) {
-  return personality::tone9099_decode(static_cast<unsigned>(range) * 256u + divider);
-}
-
-int dataid_read_field(const std::uint8_t* m, DataIdField field) {
-  switch (field) {
-    case DataIdField::Id: return m[0] * 8 + (m[1] >> 5);
-    case DataIdField::Tag: return (m[1] >> 3) & 3;
-    case DataIdField::Status: return (m[1] & 7) * 2 + (m[2] >> 7);
-    case DataIdField::Message: return (m[2] >> 3) & 15;
-  }
-  return 0;
-}
-
-void dataid_write_field(std::uint8_t* m, DataIdField field, long t) {
-  auto byte = [](long v) { return static_cast<std::uint8_t>(v & 0xFF); };
-  switch (field) {
-    case DataIdField::Id:
-      m[0] = byte(t >> 3);
-      m[1] = byte((m[1] & 0x1F) + (t & 7) * 32);
-      break;
-    case DataIdField::Tag: m[1] = byte((m[1] & 0xE7) + (t & 3) * 8); break;
-    case DataIdField::Status:
-      m[1] = byte((m[1] & 0xF8) + ((t >> 1) & 7));
-      m[2] = byte((m[2] & 0x7F) + (t & 1) * 128);
-      break;
-    case DataIdField::Message: m[2] = byte((m[2] & 0x80) + (t & 15) * 8); break;
-  }
-}
 
 // ---------------------------------------------------------------------------
 // Type 90/99 Tones
@@ -263,21 +120,91 @@ struct DataIdFieldRow {
   int row, col, width, entry_length, limit;
   const char* format;
   int message;  // block offset of the message, or -1 for a byte field
-  DataIdField field;
-  int byte;  // block offset of a byte field
+  DataIdField field = DataIdField::Id;
+  int byte = 0;  // block offset of a byte field
 };
 
 constexpr DataIdFieldRow kDataIdFields[] = {
-    {12, 21, 4, 5, 2047, "%4d ", kEmergencyMessage, DataIdField::Id, 0},
-    {12, 31, 1, 2, 3, "%1d ", kEmergencyMessage, DataIdField::Tag, 0},
-    {12, 41, 2, 3, 15, "%2d ", kEmergencyMessage, DataIdField::Status, 0},
-    {12, 53, 2, 3, 15, "%2d ", kEmergencyMessage, DataIdField::Message, 0},
-    {14, 25, 3, 4, 255, "%3d ", -1, DataIdField::Id, kRepeatCount},
-    {14, 44, 3, 4, 255, "%3d ", -1, DataIdField::Id, kRepeatInterval},
-    {18, 21, 4, 5, 2047, "%4d ", kPttMessage, DataIdField::Id, 0},
-    {18, 31, 1, 2, 3, "%1d ", kPttMessage, DataIdField::Tag, 0},
-    {18, 41, 2, 3, 15, "%2d ", kPttMessage, DataIdField::Status, 0},
-    {18, 53, 2, 3, 15, "%2d ", kPttMessage, DataIdField::Message, 0},
+    {.row = 12,
+     .col = 21,
+     .width = 4,
+     .entry_length = 5,
+     .limit = 2047,
+     .format = "%4d ",
+     .message = kEmergencyMessage,
+     .field = DataIdField::Id},
+    {.row = 12,
+     .col = 31,
+     .width = 1,
+     .entry_length = 2,
+     .limit = 3,
+     .format = "%1d ",
+     .message = kEmergencyMessage,
+     .field = DataIdField::Tag},
+    {.row = 12,
+     .col = 41,
+     .width = 2,
+     .entry_length = 3,
+     .limit = 15,
+     .format = "%2d ",
+     .message = kEmergencyMessage,
+     .field = DataIdField::Status},
+    {.row = 12,
+     .col = 53,
+     .width = 2,
+     .entry_length = 3,
+     .limit = 15,
+     .format = "%2d ",
+     .message = kEmergencyMessage,
+     .field = DataIdField::Message},
+    {.row = 14,
+     .col = 25,
+     .width = 3,
+     .entry_length = 4,
+     .limit = 255,
+     .format = "%3d ",
+     .message = -1,
+     .byte = kRepeatCount},
+    {.row = 14,
+     .col = 44,
+     .width = 3,
+     .entry_length = 4,
+     .limit = 255,
+     .format = "%3d ",
+     .message = -1,
+     .byte = kRepeatInterval},
+    {.row = 18,
+     .col = 21,
+     .width = 4,
+     .entry_length = 5,
+     .limit = 2047,
+     .format = "%4d ",
+     .message = kPttMessage,
+     .field = DataIdField::Id},
+    {.row = 18,
+     .col = 31,
+     .width = 1,
+     .entry_length = 2,
+     .limit = 3,
+     .format = "%1d ",
+     .message = kPttMessage,
+     .field = DataIdField::Tag},
+    {.row = 18,
+     .col = 41,
+     .width = 2,
+     .entry_length = 3,
+     .limit = 15,
+     .format = "%2d ",
+     .message = kPttMessage,
+     .field = DataIdField::Status},
+    {.row = 18,
+     .col = 53,
+     .width = 2,
+     .entry_length = 3,
+     .limit = 15,
+     .format = "%2d ",
+     .message = kPttMessage,
+     .field = DataIdField::Message},
 };
 constexpr int kEntryFields = static_cast<int>(std::size(kDataIdFields));
 constexpr int kFieldCount = kEntryFields + 1;  // and the Enabled cell of the channel
@@ -348,7 +275,9 @@ void sig_draw_dataid(MmRun& run) {
 
 void sig_edit_dataid(MmRun& run) {
   Screen& s = run.scr;
-  DataIdScreen d{run, &run.img.tone_data[kGroupSize * sig_tone_slot(run, 1).group]};
+  // The DataIdBlock fills the mode's first tone-1 group, which channel 1's
+  // tone-1 slot starts.
+  DataIdScreen d{run, &run.img.tone_data[sig_tone_index(run, 1, 1)]};
   sig_draw_dataid(run);
   for (int k = 0; k < 4; ++k)
     d.map |= static_cast<std::uint32_t>(d.block[kPttChannelMap + k]) << (8 * k);
