@@ -41,34 +41,47 @@ using personality::ChannelLabel;
 
 }  // namespace
 
-const personality::MessageForm kHalcyonSMessages{
-    .text = {" Channel %d is Invalid                 ", " Channel %d is Out of Band             ",
-             " CTCSS tone on %d is Invalid           ", " DCG Code on %d is Invalid             "},
-    .row = screen::PROMPT_ROW,
-    .col = 0,
-    .bell_first = true,
-    .lists = true,
-    .park_before_ctcss_list = true,
-    .park_before_dcg_list = true};
-const personality::MessageForm kRowLayoutMessages{
-    .text = {" Channel %d is Invalid                  ", " Channel %d is Out of Band              ",
-             " CTCSS tone on %d is Invalid             ",
-             " DCG Code on %d is Invalid               "},
-    .row = screen::PROMPT_ROW,
-    .col = 0,
-    .bell_first = true,
-    .lists = true,
-    .park_before_ctcss_list = false,
-    .park_before_dcg_list = true};
-const personality::MessageForm kHalcyonSXMessages{
-    .text = {"  Channel %d is Invalid                ", "  Channel %d is Out of Band            ",
-             "  CTCSS tone on %d is Invalid          ", "  DCG Code on %d is Invalid            "},
-    .row = screen::PROMPT_ROW,
-    .col = 0,
-    .bell_first = true,
-    .lists = true,
-    .park_before_ctcss_list = false,
-    .park_before_dcg_list = true};
+namespace {
+
+// The seven programs' messages go on the prompt row after the bell, and a
+// tone message opens the list of valid codes, with the cursor parked first
+// for DCG (and for CTCSS in edit-halcyon-s); they differ in their texts.
+struct MessageTexts {
+  const char* invalid;
+  const char* out_of_band;
+  const char* ctcss;
+  const char* dcg;
+};
+constexpr personality::MessageForm single_messages(const MessageTexts& t, bool park_ctcss) {
+  return {.text = {t.invalid, t.out_of_band, t.ctcss, t.dcg},
+          .row = screen::PROMPT_ROW,
+          .col = 0,
+          .bell_first = true,
+          .lists = true,
+          .park_before_ctcss_list = park_ctcss,
+          .park_before_dcg_list = true};
+}
+
+}  // namespace
+
+const personality::MessageForm kHalcyonSMessages =
+    single_messages({.invalid = " Channel %d is Invalid                 ",
+                     .out_of_band = " Channel %d is Out of Band             ",
+                     .ctcss = " CTCSS tone on %d is Invalid           ",
+                     .dcg = " DCG Code on %d is Invalid             "},
+                    true);
+const personality::MessageForm kRowLayoutMessages =
+    single_messages({.invalid = " Channel %d is Invalid                  ",
+                     .out_of_band = " Channel %d is Out of Band              ",
+                     .ctcss = " CTCSS tone on %d is Invalid             ",
+                     .dcg = " DCG Code on %d is Invalid               "},
+                    false);
+const personality::MessageForm kHalcyonSXMessages =
+    single_messages({.invalid = "  Channel %d is Invalid                ",
+                     .out_of_band = "  Channel %d is Out of Band            ",
+                     .ctcss = "  CTCSS tone on %d is Invalid          ",
+                     .dcg = "  DCG Code on %d is Invalid            "},
+                    false);
 
 namespace {
 

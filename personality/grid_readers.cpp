@@ -58,12 +58,13 @@ int read_tone(DataContext& ctx, const Codec& c, const FieldCells& cells, bool tx
     tone = 0;
     return 0;
   }
-  const bool computed = c.model.tone_method == ToneMethod::Computed;
+  const RecordLayout& layout = *c.model.layout;
+  const bool computed = layout.tones == ToneMethod::Computed;
   // The tenths cell holds a computed tone's tenths digit, or the "D" of a DCG
   // code; a radio of table tones without DCG does not look at it.
   const std::uint16_t tenths =
-      computed || c.model.dcg ? grid_read_cell(ctx, row, cells.col[kToneDigits]) : 0;
-  if (c.model.dcg && tenths == kCellD) {
+      computed || layout.dcg ? grid_read_cell(ctx, row, cells.col[kToneDigits]) : 0;
+  if (layout.dcg && tenths == kCellD) {
     // The three digits are the DCG code as a decimal number.
     const DcgIndex code = dcg_table(c.model, tx, cls) == DcgTable::Inverted
                               ? dcg_inverted_encode(ctx, digits, channel, first)

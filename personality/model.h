@@ -16,9 +16,6 @@
 
 namespace personality {
 
-// Which CTCSS codec the model's editors use.
-enum class ToneMethod { Computed, Table };
-
 // Which DCG table a tone is coded with: the normal index of its code, or the
 // inverted one (the index of the complement code).
 enum class DcgTable { Normal, Inverted };
@@ -171,9 +168,7 @@ struct DecodeStep {
 
 struct Model {
   const char* name;
-  const RecordLayout* layout;  // how its records keep a channel
-  ToneMethod tone_method;
-  bool dcg = true;  // the radio has DCG codes: a "D" in a tone's tenths cell types one
+  const RecordLayout* layout;      // how its records keep a channel, its tones among it
   std::span<const BandRow> bands;  // one row per band class the model has
   // A model without a range classifier keeps this RangeCode in both flag
   // nibbles of every record.

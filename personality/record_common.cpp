@@ -87,12 +87,9 @@ void common_decode_tones(const ChannelRecord& rec, DecodedChannel& ch) {
       static_cast<std::uint16_t>((tx_dcg ? SHOW_TX_DCG : 0) | (rx_dcg ? SHOW_RX_DCG : 0));
 }
 
-const RecordLayout kCommonRecord{.fits = gap_fits,
+const RecordLayout kCommonRecord{.tones = ToneMethod::Computed,
                                  .read_ste = common_read_ste,
-                                 .word = gap_word,
                                  .encode = common_encode,
-                                 .decode = decode,
-                                 .precision = kDoublePrecision,
-                                 .empty_ends = true};
+                                 .decode = decode};
 
 }  // namespace personality

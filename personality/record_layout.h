@@ -84,16 +84,24 @@ struct DecodeIn {
   const DecodedChannel* before = nullptr;
 };
 
+// Which CTCSS code the records keep: the computed 9-bit code, or the table
+// code of the 33-tone list, typed as whole hertz.
+enum class ToneMethod { Computed, Table };
+
+// The members a layout leaves out are those of the gap-form row records.
 struct RecordLayout {
+  ToneMethod tones;
+  // The records keep DCG codes too (a "D" in a tone's tenths cell types one).
+  bool dcg = true;
   // Readers: whether a non-empty frequency has a number in the layout's
   // words, writing its StepFlags where the layout keeps them.
-  bool (*fits)(FreqValue f, StepFlags& flags);
+  bool (*fits)(FreqValue f, StepFlags& flags) = gap_fits;
   // The STE value the commit hands on for an STE cell that holds "Y" or
   // not, and what the cell adds to the row's ToneKind.
   std::uint16_t (*read_ste)(bool ste_y, std::uint16_t& kind);
   // Commit: the word of a frequency, the receive IF offset applied, at a
   // step.
-  std::uint32_t (*word)(FreqValue f, std::uint32_t step);
+  std::uint32_t (*word)(FreqValue f, std::uint32_t step) = gap_word;
   // The record of a channel that has a receive frequency, at the step its
   // band uses for it.  The no-transmit marks are the commit's.
   ChannelRecord (*encode)(const Codec& c, const ChannelFields& f, const StepEntry& step);
@@ -101,11 +109,11 @@ struct RecordLayout {
   // false where the layout reads it as empty after all.
   bool (*decode)(const Codec& c, const ChannelRecord& rec, const DecodeIn& in, DecodedChannel& ch);
   // How the row display works out the numbers it prints.
-  Precision precision;
+  Precision precision = kDoublePrecision;
   // The decoder ends at the first empty record (the records of a row
   // layout), else it skips empty records (the bank halves, the legacy
   // modes).  A commit that ends there refuses a channel after an empty row.
-  bool empty_ends;
+  bool empty_ends = true;
   // The decode's IF/bandsplit choice is fixed at the first channel shown,
   // which asks for the answer only when its step code takes one (the bank
   // halves); else every record whose step code takes the answer asks (the

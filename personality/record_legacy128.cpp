@@ -78,9 +78,9 @@ const CctForm kCct128{
     .accepted = "0123456789ABCDEFNRTY",  // every answer means on or off
     .shows_letter = true};
 
-const RecordLayout kLegacy128Record{.fits = gap_fits,
+const RecordLayout kLegacy128Record{.tones = ToneMethod::Table,
+                                    .dcg = false,
                                     .read_ste = read_ste,
-                                    .word = gap_word,
                                     .encode = encode,
                                     .decode = decode,
                                     .precision = kPrecision128,

@@ -95,16 +95,10 @@ bool decode(const Codec& c, const ChannelRecord& rec, const DecodeIn& in, Decode
 
 }  // namespace
 
-const RecordLayout kVestaSRecord{.fits = gap_fits,
-                                 .read_ste = read_ste,
-                                 .word = gap_word,
-                                 .encode = encode,
-                                 .decode = decode,
-                                 .precision = kDoublePrecision,
-                                 .empty_ends = true};
-const RecordLayout kBankHalves{.fits = gap_fits,
+const RecordLayout kVestaSRecord{
+    .tones = ToneMethod::Table, .read_ste = read_ste, .encode = encode, .decode = decode};
+const RecordLayout kBankHalves{.tones = ToneMethod::Table,
                                .read_ste = read_ste,
-                               .word = gap_word,
                                .encode = encode,
                                .decode = decode,
                                .precision = kSinglePrecision,

@@ -50,12 +50,11 @@ bool decode(const Codec& c, const ChannelRecord& rec, const DecodeIn& in, Decode
 
 }  // namespace
 
-const RecordLayout kWide800Record{.fits = fits,
+const RecordLayout kWide800Record{.tones = ToneMethod::Computed,
+                                  .fits = fits,
                                   .read_ste = common_read_ste,
                                   .word = word,
                                   .encode = encode,
-                                  .decode = decode,
-                                  .precision = kDoublePrecision,
-                                  .empty_ends = true};
+                                  .decode = decode};
 
 }  // namespace personality

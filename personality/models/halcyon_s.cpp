@@ -49,7 +49,6 @@ constexpr BankForm kBank{.ste_flag_on = false,
 
 constexpr Model kModel{.name = "Halcyon S",
                        .layout = &kBankHalves,
-                       .tone_method = ToneMethod::Table,
                        .bands = kBands,
                        .decode = kDecode,
                        // Bandsplit 1 takes 10.7 MHz off, bandsplit 2 adds it; a

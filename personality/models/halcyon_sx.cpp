@@ -55,14 +55,11 @@ constexpr BankForm kBank{.ste_flag_on = true,
 
 constexpr Model kModel{.name = "Halcyon SX",
                        .layout = &kBankHalves,
-                       .tone_method = ToneMethod::Table,
                        .bands = kBands,
                        .decode = kDecode,
                        .bank = &kBank};
 constexpr Model kModel128{.name = "Halcyon SX 128",
                           .layout = &kLegacy128Record,
-                          .tone_method = ToneMethod::Table,
-                          .dcg = false,
                           .bands = kBands,
                           .decode = kDecodeWritten};
 

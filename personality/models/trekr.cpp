@@ -48,11 +48,8 @@ constexpr DecodeStep kDecode[] = {
     {.code = 2, .step = kStep5k, .rx_add = -kIf20M8},
 };
 
-constexpr Model kModel{.name = "Trekr",
-                       .layout = &kCommonRecord,
-                       .tone_method = ToneMethod::Computed,
-                       .bands = kBands,
-                       .decode = kDecode};
+constexpr Model kModel{
+    .name = "Trekr", .layout = &kCommonRecord, .bands = kBands, .decode = kDecode};
 
 }  // namespace
 

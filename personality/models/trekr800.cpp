@@ -25,11 +25,8 @@ constexpr DecodeStep kDecode[] = {
     {.code = kAnyStepCode, .step = kStep12k5, .rx_add = +kIf82M2},
 };
 
-constexpr Model kModel{.name = "Trekr 800 MHz",
-                       .layout = &kWide800Record,
-                       .tone_method = ToneMethod::Computed,
-                       .bands = kBands,
-                       .decode = kDecode};
+constexpr Model kModel{
+    .name = "Trekr 800 MHz", .layout = &kWide800Record, .bands = kBands, .decode = kDecode};
 
 }  // namespace
 

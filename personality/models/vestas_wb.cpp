@@ -1,20 +1,19 @@
 // Vesta S Wideband: VHF, UHF and low band with a 10.7 MHz IF; no range
 // classifier, every record holds RangeCode 6.
 #include "personality/models/models.h"
+#include "personality/models/vesta_s_family.h"
 #include "personality/record_common.h"
 
 namespace personality::models {
 namespace {
 
-constexpr StepEntry kVhf5k{
-    .step = kStep5k, .needs = STEP_5KHZ, .code = 2, .code_rx_ext = 2, .tx_ext = true};
-constexpr StepEntry kVhf6k25{.step = kStep6k25, .needs = STEP_6_25KHZ, .code = 3, .code_rx_ext = 3};
-constexpr StepEntry kUhf{
-    .step = kStep12k5, .needs = STEP_12_5KHZ, .code = 0, .code_rx_ext = 9, .tx_ext = true};
-constexpr StepEntry kLow{.step = kStep5k, .needs = STEP_5KHZ, .code = 2, .code_rx_ext = 2};
+using vesta_s::kLow;
+using vesta_s::kVhf5k;
+using vesta_s::kVhf6k25;
+
 constexpr BandRow kBands[] = {
     {.cls = 1, .kind = BandKind::Vhf, .rx_offset = -kIf10M7, .step = kVhf5k, .alt_step = kVhf6k25},
-    {.cls = 2, .kind = BandKind::Uhf, .rx_offset = -kIf10M7, .step = kUhf},
+    {.cls = 2, .kind = BandKind::Uhf, .rx_offset = -kIf10M7, .step = vesta_s::uhf_step(0)},
     {.cls = 3, .kind = BandKind::Low, .rx_offset = +kIf10M7, .step = kLow},
 };
 
@@ -26,22 +25,10 @@ constexpr BandLimit kLimits[] = {
 };
 constexpr BandForm kBandForm{.limits = kLimits};
 
-// Code 2 serves low band and VHF at 5 kHz: the number's value tells them apart.
-constexpr DecodeStep kDecode[] = {
-    {.code = 0, .step = kStep12k5, .rx_add = +kIf10M7, .tx_ext = true},
-    {.code = 9, .step = kStep12k5, .rx_ext = RxExt::Always, .rx_add = +kIf10M7, .tx_ext = true},
-    {.code = 3, .step = kStep6k25, .rx_add = +kIf10M7},
-    {.code = 2,
-     .step = kStep5k,
-     .rx_add = +kIf10M7,
-     .tx_ext = true,
-     .low_below = 12'500'000,
-     .low_add = -kIf10M7},
-};
+constexpr auto kDecode = vesta_s::decode_steps(0);
 
 constexpr Model kModel{.name = "Vesta S Wideband",
                        .layout = &kCommonRecord,
-                       .tone_method = ToneMethod::Computed,
                        .bands = kBands,
                        .fixed_range = RangeCode{6},
                        .decode = kDecode};

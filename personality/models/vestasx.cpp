@@ -81,7 +81,6 @@ constexpr DecodeStep kDecode[] = {
 
 constexpr Model kModel{.name = "Vesta SX",
                        .layout = &kCommonRecord,
-                       .tone_method = ToneMethod::Computed,
                        .bands = kBands,
                        .decode = kDecode,
                        // The VHF IF is taken off again: 57.5 MHz for answer 1,

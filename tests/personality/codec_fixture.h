@@ -18,29 +18,31 @@ namespace codec_test {
 // The multi-mode programs' messages: 41 characters on row 24, no bell, no
 // lists.
 inline constexpr personality::MessageForm kMultiModeMessages{
-    .text = {" Channel %d is Invalid                   ",
-             "  Channel %d is Out of Band              ",
-             "  CTCSS tone on %d is Invalid            ",
-             "  DCG Code on %d is Invalid              "},
-    .row = 24,
-    .col = 0,
-    .bell_first = false,
-    .lists = false,
-    .park_before_ctcss_list = false,
-    .park_before_dcg_list = false};
+    {" Channel %d is Invalid                   ", "  Channel %d is Out of Band              ",
+     "  CTCSS tone on %d is Invalid            ", "  DCG Code on %d is Invalid              "},
+    24,
+    0,
+    false,
+    false,
+    false,
+    false};
 
 // The row-layout single-personality programs' messages: a bell first, and
 // the valid-code lists after a tone message, the cursor parked for DCG only.
 inline constexpr personality::MessageForm kRowLayoutMessages{
-    .text = {" Channel %d is Invalid                  ", " Channel %d is Out of Band              ",
-             " CTCSS tone on %d is Invalid             ",
-             " DCG Code on %d is Invalid               "},
-    .row = 24,
-    .col = 0,
-    .bell_first = true,
-    .lists = true,
-    .park_before_ctcss_list = false,
-    .park_before_dcg_list = true};
+    {" Channel %d is Invalid                  ", " Channel %d is Out of Band              ",
+     " CTCSS tone on %d is Invalid             ", " DCG Code on %d is Invalid               "},
+    24,
+    0,
+    true,
+    true,
+    false,
+    true};
+
+// When the commits read the tones: the multi-mode ones of rows with a
+// receive frequency, the single-personality ones of every row.
+inline constexpr personality::TonesRead kRxRows = personality::TonesRead::ReceiveRows;
+inline constexpr personality::TonesRead kEveryRow = personality::TonesRead::EveryRow;
 
 struct Rig {
   explicit Rig(const personality::MessageForm& messages = kMultiModeMessages)
@@ -59,60 +61,33 @@ inline personality::Codec codec_of(std::string_view deliverable) {
   using personality::Codec;
   constexpr personality::CtcssTable k98{0x98};
   if (deliverable == "edit990-vestas-wb")
-    return Codec{.model = m::vestas_wb(),
-                 .record = personality::kRecordEmpty000F,
-                 .cct = personality::kCctComputed,
-                 .bands = m::vestas_wb_bands(),
-                 .ctcss = k98,
-                 .commit = {.clears_if_choice = false,
-                            .parks_first = true,
-                            .asks_bandsplit = false,
-                            .tones = personality::TonesRead::ReceiveRows},
-                 .messages = kMultiModeMessages};
+    return Codec{m::vestas_wb(),
+                 personality::kRecordEmpty000F,
+                 personality::kCctComputed,
+                 m::vestas_wb_bands(),
+                 k98,
+                 {false, true, false, kRxRows},
+                 kMultiModeMessages};
   if (deliverable == "edit990-trekr")
-    return Codec{.model = m::trekr(),
-                 .record = personality::kRecordEmptyTrekr,
-                 .cct = personality::kCctComputed,
-                 .bands = m::trekr_bands(),
-                 .ctcss = k98,
-                 .commit = {.clears_if_choice = false,
-                            .parks_first = false,
-                            .asks_bandsplit = true,
-                            .tones = personality::TonesRead::ReceiveRows},
-                 .messages = kMultiModeMessages};
+    return Codec{
+        m::trekr(), personality::kRecordEmptyTrekr, personality::kCctComputed, m::trekr_bands(),
+        k98,        {false, false, true, kRxRows},  kMultiModeMessages};
   if (deliverable == "edit990-vestas")
-    return Codec{.model = m::vestas(),
-                 .record = personality::kRecordEmpty000F,
-                 .cct = personality::kCctVestaS,
-                 .bands = m::vestas_bands(),
-                 .ctcss = k98,
-                 .commit = {.clears_if_choice = false,
-                            .parks_first = true,
-                            .asks_bandsplit = false,
-                            .tones = personality::TonesRead::ReceiveRows},
-                 .messages = kMultiModeMessages};
+    return Codec{
+        m::vestas(), personality::kRecordEmpty000F, personality::kCctVestaS, m::vestas_bands(),
+        k98,         {false, true, false, kRxRows}, kMultiModeMessages};
   if (deliverable == "edit990-trekr800")
-    return Codec{.model = m::trekr800(),
-                 .record = personality::kRecordEmptyTrekr800,
-                 .cct = personality::kCctAsRead800,
-                 .bands = m::trekr800_bands(),
-                 .ctcss = k98,
-                 .commit = {.clears_if_choice = false,
-                            .parks_first = false,
-                            .asks_bandsplit = false,
-                            .tones = personality::TonesRead::ReceiveRows},
-                 .messages = kMultiModeMessages};
+    return Codec{m::trekr800(),
+                 personality::kRecordEmptyTrekr800,
+                 personality::kCctAsRead800,
+                 m::trekr800_bands(),
+                 k98,
+                 {false, false, false, kRxRows},
+                 kMultiModeMessages};
   if (deliverable == "edit990-vestasx")
-    return Codec{.model = m::vestasx(),
-                 .record = personality::kRecordEmpty000F,
-                 .cct = personality::kCctComputed,
-                 .bands = m::vestasx_bands(),
-                 .ctcss = k98,
-                 .commit = {.clears_if_choice = true,
-                            .parks_first = true,
-                            .asks_bandsplit = false,
-                            .tones = personality::TonesRead::ReceiveRows},
-                 .messages = kMultiModeMessages};
+    return Codec{
+        m::vestasx(), personality::kRecordEmpty000F, personality::kCctComputed, m::vestasx_bands(),
+        k98,          {true, true, false, kRxRows},  kMultiModeMessages};
   throw std::invalid_argument("no codec row for " + std::string(deliverable));
 }
 
@@ -123,56 +98,47 @@ inline personality::Codec single_codec_of(std::string_view deliverable) {
   namespace m = personality::models;
   using personality::Codec;
   constexpr personality::CtcssTable k98{0x98};
-  constexpr personality::CommitForm kPlain{.clears_if_choice = false,
-                                           .parks_first = true,
-                                           .asks_bandsplit = false,
-                                           .tones = personality::TonesRead::EveryRow};
+  constexpr personality::CommitForm kPlain{false, true, false, kEveryRow};
   if (deliverable == "edit-trekr")
-    return Codec{.model = m::trekr(),
-                 .record = personality::kRecordEmpty000F,
-                 .cct = personality::kCctAsReadTrekr,
-                 .bands = m::trekr_bands(),
-                 .ctcss = k98,
-                 .commit = {.clears_if_choice = false,
-                            .parks_first = true,
-                            .asks_bandsplit = true,
-                            .tones = personality::TonesRead::EveryRow},
-                 .messages = kRowLayoutMessages};
+    return Codec{m::trekr(),
+                 personality::kRecordEmpty000F,
+                 personality::kCctAsReadTrekr,
+                 m::trekr_bands(),
+                 k98,
+                 {false, true, true, kEveryRow},
+                 kRowLayoutMessages};
   if (deliverable == "edit-vestas-wb")
-    return Codec{.model = m::vestas_wb(),
-                 .record = personality::kRecordEmpty000F,
-                 .cct = personality::kCctComputed,
-                 .bands = m::vestas_wb_bands(),
-                 .ctcss = k98,
-                 .commit = kPlain,
-                 .messages = kRowLayoutMessages};
+    return Codec{m::vestas_wb(),
+                 personality::kRecordEmpty000F,
+                 personality::kCctComputed,
+                 m::vestas_wb_bands(),
+                 k98,
+                 kPlain,
+                 kRowLayoutMessages};
   if (deliverable == "edit-vestas")
-    return Codec{.model = m::vestas(),
-                 .record = personality::kRecordEmpty000F,
-                 .cct = personality::kCctVestaS,
-                 .bands = m::vestas_bands(),
-                 .ctcss = {0x01},
-                 .commit = kPlain,
-                 .messages = kRowLayoutMessages};
+    return Codec{m::vestas(),
+                 personality::kRecordEmpty000F,
+                 personality::kCctVestaS,
+                 m::vestas_bands(),
+                 {0x01},
+                 kPlain,
+                 kRowLayoutMessages};
   if (deliverable == "edit-vestasx")
-    return Codec{.model = m::vestasx(),
-                 .record = personality::kRecordEmpty000F,
-                 .cct = personality::kCctComputed,
-                 .bands = m::vestasx_135_bands(),
-                 .ctcss = k98,
-                 .commit = {.clears_if_choice = true,
-                            .parks_first = true,
-                            .asks_bandsplit = false,
-                            .tones = personality::TonesRead::EveryRow},
-                 .messages = kRowLayoutMessages};
+    return Codec{m::vestasx(),
+                 personality::kRecordEmpty000F,
+                 personality::kCctComputed,
+                 m::vestasx_135_bands(),
+                 k98,
+                 {true, true, false, kEveryRow},
+                 kRowLayoutMessages};
   if (deliverable == "edit-trekr800")
-    return Codec{.model = m::trekr800(),
-                 .record = personality::kRecordEmptyTrekr800,
-                 .cct = personality::kCctAsRead800,
-                 .bands = m::trekr800_bands(),
-                 .ctcss = k98,
-                 .commit = kPlain,
-                 .messages = kRowLayoutMessages};
+    return Codec{m::trekr800(),
+                 personality::kRecordEmptyTrekr800,
+                 personality::kCctAsRead800,
+                 m::trekr800_bands(),
+                 k98,
+                 kPlain,
+                 kRowLayoutMessages};
   throw std::invalid_argument("no codec row for " + std::string(deliverable));
 }
 

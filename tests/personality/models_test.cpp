@@ -103,11 +103,11 @@ TEST(Models, CctFormsGridToRecordToScreen) {
 }
 
 TEST(Models, ToneMethodLayoutAndWordForm) {
-  EXPECT_EQ(models::vestas().tone_method, personality::ToneMethod::Table);
+  EXPECT_EQ(models::vestas().layout->tones, personality::ToneMethod::Table);
   EXPECT_EQ(models::vestas().layout, &personality::kVestaSRecord);
   EXPECT_EQ(models::trekr800().layout, &personality::kWide800Record);
   for (auto* m : {models::vestas_wb, models::trekr, models::vestasx}) {
-    EXPECT_EQ(m().tone_method, personality::ToneMethod::Computed) << m().name;
+    EXPECT_EQ(m().layout->tones, personality::ToneMethod::Computed) << m().name;
     EXPECT_EQ(m().layout, &personality::kCommonRecord) << m().name;
   }
   EXPECT_EQ(models::vestas_wb().fixed_range, personality::RangeCode{6});
