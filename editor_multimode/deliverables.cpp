@@ -12,15 +12,16 @@ constexpr const personality::ChannelRecord& kTrekrEmpty = personality::kRecordEm
 
 // The validation messages of the five programs: 41 characters on row 24,
 // no bell and no code lists.
-constexpr personality::MessageForm kMessages{
-    {" Channel %d is Invalid                   ", "  Channel %d is Out of Band              ",
-     "  CTCSS tone on %d is Invalid            ", "  DCG Code on %d is Invalid              "},
-    screen::PROMPT_ROW,
-    0,
-    false,
-    false,
-    false,
-    false};
+constexpr personality::MessageForm kMessages{.text = {" Channel %d is Invalid                   ",
+                                                      "  Channel %d is Out of Band              ",
+                                                      "  CTCSS tone on %d is Invalid            ",
+                                                      "  DCG Code on %d is Invalid              "},
+                                             .row = screen::PROMPT_ROW,
+                                             .col = 0,
+                                             .bell_first = false,
+                                             .lists = false,
+                                             .park_before_ctcss_list = false,
+                                             .park_before_dcg_list = false};
 
 // The table-coded programs give 98H for 118 Hz; the record encoder stores
 // it as 01H.
@@ -45,7 +46,7 @@ const Deliverable kVestasWb{
               .commit = {.clears_if_choice = false,
                          .parks_first = true,
                          .asks_bandsplit = false,
-                         .reads_every_row = false},
+                         .tones = personality::TonesRead::ReceiveRows},
               .messages = kMessages},
     .hexdump_recounts = false,
     .report_model_line = "              990 Control / Vesta S Wideband Version 5.2",
@@ -67,7 +68,7 @@ const Deliverable kTrekr{
               .commit = {.clears_if_choice = false,
                          .parks_first = false,
                          .asks_bandsplit = true,
-                         .reads_every_row = false},
+                         .tones = personality::TonesRead::ReceiveRows},
               .messages = kMessages},
     .hexdump_recounts = false,
     .report_model_line = "                  990 Control / Trekr Series Version 5.2",
@@ -89,7 +90,7 @@ const Deliverable kVestas{
               .commit = {.clears_if_choice = false,
                          .parks_first = true,
                          .asks_bandsplit = false,
-                         .reads_every_row = false},
+                         .tones = personality::TonesRead::ReceiveRows},
               .messages = kMessages},
     .hexdump_recounts = false,
     .report_model_line = "                    990 Control / Vesta S Version 5.2",
@@ -112,7 +113,7 @@ const Deliverable kTrekr800{
               .commit = {.clears_if_choice = false,
                          .parks_first = false,
                          .asks_bandsplit = false,
-                         .reads_every_row = false},
+                         .tones = personality::TonesRead::ReceiveRows},
               .messages = kMessages},
     .hexdump_recounts = false,
     .report_model_line = "                  990 Control / Trekr Series Version 5.2",
@@ -134,7 +135,7 @@ const Deliverable kVestasX{
               .commit = {.clears_if_choice = true,
                          .parks_first = true,
                          .asks_bandsplit = false,
-                         .reads_every_row = false},
+                         .tones = personality::TonesRead::ReceiveRows},
               .messages = kMessages},
     .hexdump_recounts = true,
     .report_model_line = "                  990 Control / Vesta SX Version 5.0",

@@ -41,33 +41,47 @@ using personality::ChannelLabel;
 
 }  // namespace
 
-const personality::MessageForm kHalcyonSMessages{
-    {" Channel %d is Invalid                 ", " Channel %d is Out of Band             ",
-     " CTCSS tone on %d is Invalid           ", " DCG Code on %d is Invalid             "},
-    screen::PROMPT_ROW,
-    0,
-    true,
-    true,
-    true,
-    true};
-const personality::MessageForm kRowLayoutMessages{
-    {" Channel %d is Invalid                  ", " Channel %d is Out of Band              ",
-     " CTCSS tone on %d is Invalid             ", " DCG Code on %d is Invalid               "},
-    screen::PROMPT_ROW,
-    0,
-    true,
-    true,
-    false,
-    true};
-const personality::MessageForm kHalcyonSXMessages{
-    {"  Channel %d is Invalid                ", "  Channel %d is Out of Band            ",
-     "  CTCSS tone on %d is Invalid          ", "  DCG Code on %d is Invalid            "},
-    screen::PROMPT_ROW,
-    0,
-    true,
-    true,
-    false,
-    true};
+namespace {
+
+// The seven programs' messages go on the prompt row after the bell, and a
+// tone message opens the list of valid codes, with the cursor parked first
+// for DCG (and for CTCSS in edit-halcyon-s); they differ in their texts.
+struct MessageTexts {
+  const char* invalid;
+  const char* out_of_band;
+  const char* ctcss;
+  const char* dcg;
+};
+constexpr personality::MessageForm single_messages(const MessageTexts& t, bool park_ctcss) {
+  return {.text = {t.invalid, t.out_of_band, t.ctcss, t.dcg},
+          .row = screen::PROMPT_ROW,
+          .col = 0,
+          .bell_first = true,
+          .lists = true,
+          .park_before_ctcss_list = park_ctcss,
+          .park_before_dcg_list = true};
+}
+
+}  // namespace
+
+const personality::MessageForm kHalcyonSMessages =
+    single_messages({.invalid = " Channel %d is Invalid                 ",
+                     .out_of_band = " Channel %d is Out of Band             ",
+                     .ctcss = " CTCSS tone on %d is Invalid           ",
+                     .dcg = " DCG Code on %d is Invalid             "},
+                    true);
+const personality::MessageForm kRowLayoutMessages =
+    single_messages({.invalid = " Channel %d is Invalid                  ",
+                     .out_of_band = " Channel %d is Out of Band              ",
+                     .ctcss = " CTCSS tone on %d is Invalid             ",
+                     .dcg = " DCG Code on %d is Invalid               "},
+                    false);
+const personality::MessageForm kHalcyonSXMessages =
+    single_messages({.invalid = "  Channel %d is Invalid                ",
+                     .out_of_band = "  Channel %d is Out of Band            ",
+                     .ctcss = "  CTCSS tone on %d is Invalid          ",
+                     .dcg = "  DCG Code on %d is Invalid            "},
+                    false);
 
 namespace {
 
@@ -77,19 +91,32 @@ using personality::Codec;
 // The single-personality commits park the cursor before the first row and
 // read the tone, STE and CCT fields of every row; edit-vestasx and
 // edit-halcyon-s ask their radio-IF (IF/bandsplit) question again in every
-// commit, edit-trekr its bandsplit question.
+// commit, edit-trekr its bandsplit question.  The two Halcyon commits
+// rebuild their image from empty halves and refuse a transmit frequency
+// without receive frequency before they read the row's tones.
+using personality::TonesRead;
 constexpr personality::CommitForm kSingleCommit{.clears_if_choice = false,
                                                 .parks_first = true,
                                                 .asks_bandsplit = false,
-                                                .reads_every_row = true};
+                                                .tones = TonesRead::EveryRow};
 constexpr personality::CommitForm kSingleCommitAskingIf{.clears_if_choice = true,
                                                         .parks_first = true,
                                                         .asks_bandsplit = false,
-                                                        .reads_every_row = true};
+                                                        .tones = TonesRead::EveryRow};
 constexpr personality::CommitForm kSingleCommitAskingBandsplit{.clears_if_choice = false,
                                                                .parks_first = true,
                                                                .asks_bandsplit = true,
-                                                               .reads_every_row = true};
+                                                               .tones = TonesRead::EveryRow};
+constexpr personality::CommitForm kBankCommit{.clears_if_choice = false,
+                                              .parks_first = true,
+                                              .asks_bandsplit = false,
+                                              .tones = TonesRead::EveryRowAfterTxCheck,
+                                              .clears_to_empty = true};
+constexpr personality::CommitForm kBankCommitAskingIf{.clears_if_choice = true,
+                                                      .parks_first = true,
+                                                      .asks_bandsplit = false,
+                                                      .tones = TonesRead::EveryRowAfterTxCheck,
+                                                      .clears_to_empty = true};
 // The computed-tone models never use the table; edit-vestas gives 01H for
 // 118 Hz, the Halcyon editors 98H, which their record encoder stores as 01H.
 constexpr personality::CtcssTable kUnusedTable{0x98};
@@ -168,14 +195,14 @@ const Codec kHalcyonSCodec{.model = m::halcyon_s(),
                            .cct = personality::kCctHalcyon,
                            .bands = m::halcyon_s_bands(),
                            .ctcss = kHalcyonTable,
-                           .commit = kSingleCommitAskingIf,
+                           .commit = kBankCommitAskingIf,
                            .messages = kHalcyonSMessages};
 const Codec kHalcyonSXCodec{.model = m::halcyon_sx(),
                             .record = personality::kRecordEmptyHalcyonSX,
                             .cct = personality::kCctHalcyon,
                             .bands = m::halcyon_sx_bands(),
                             .ctcss = kHalcyonTable,
-                            .commit = kSingleCommit,
+                            .commit = kBankCommit,
                             .messages = kHalcyonSXMessages};
 const ImageCodec kHalcyonSImage{
     .codec = kHalcyonSCodec,

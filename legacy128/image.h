@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "personality/mm_image.h"
-#include "personality/models/model.h"
+#include "personality/record_form.h"
 
 namespace legacy {
 

@@ -4,7 +4,7 @@
 
 #include "personality/context.h"
 #include "personality/freq.h"
-#include "personality/models/model.h"
+#include "personality/model.h"
 
 namespace personality {
 

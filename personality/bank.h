@@ -37,6 +37,9 @@ constexpr int half_start(int channel, bool transmit) {
 // channel's transmit extension, is).
 [[nodiscard]] ChannelRecord bank_record(const HexImage& img, int channel);
 
+// The records of the image by channel, for page_decode.
+[[nodiscard]] RecordSource bank_records(const HexImage& img);
+
 // Shows the channels that have a receive frequency (OUTPUT_GRID) or hands
 // their report lines to `report` (OUTPUT_REPORT); empty channels are
 // skipped.  Takes the CCT time out of character 17 into ctx.cct_time_code;

@@ -36,6 +36,31 @@ constexpr std::int32_t kIf45M0 = 4'500'000;
 constexpr std::int32_t kIf57M5 = 5'750'000;
 constexpr std::int32_t kIf82M2 = 8'220'000;
 
+// The steps a non-empty frequency is a multiple of; 0 when none.
+constexpr StepFlags step_flags_of(FreqValue f) {
+  StepFlags flags = 0;
+  if (f % kStep5k == 0) flags |= STEP_5KHZ;
+  if (f % kStep6k25 == 0) flags |= STEP_6_25KHZ;
+  if (f % kStep12k5 == 0) flags |= STEP_12_5KHZ;
+  return flags;
+}
+
+// How the row display works out the numbers it prints: a frequency in MHz,
+// a tone in hertz.
+struct Precision {
+  double (*mhz)(FreqValue f);
+  double (*hertz)(ToneValue t);
+};
+// The value divided in double precision.
+inline constexpr Precision kDoublePrecision{[](FreqValue f) { return f / 100'000.0; },
+                                            [](ToneValue t) { return t / 10.0; }};
+// The value taken in single precision and multiplied by the single-precision
+// constant: a frequency of a record no commit writes may show another last
+// digit than in double precision (0.31095 MHz as 0.3109), a tone never does.
+inline constexpr Precision kSinglePrecision{
+    [](FreqValue f) -> double { return static_cast<float>(f) * 0.00001f; },
+    [](ToneValue t) -> double { return static_cast<float>(t) * 0.1f; }};
+
 // Tone codes as stored in the image.
 using CtcssCode = std::uint16_t;       // computed 9-bit code
 using CtcssTableCode = std::uint16_t;  // list position with its nibbles swapped

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace personality {
 
@@ -45,9 +46,12 @@ struct GridField {
 // character each.  The help columns run on over the gaps: 8-30 frequency,
 // 36-53 tones, 62-79 CCT and STE.
 inline constexpr GridField kGridFields[kGridFieldCount] = {
-    {8, 15, 11, FieldHelp::Frequency, 21}, {22, 29, 25, FieldHelp::Frequency, 30},
-    {36, 40, 39, FieldHelp::Tones, 48},    {49, 53, 52, FieldHelp::Tones, 53},
-    {62, 62, 0, FieldHelp::CctSte, 69},    {70, 70, 0, FieldHelp::CctSte, 79},
+    {.first = 8, .last = 15, .point = 11, .help = FieldHelp::Frequency, .help_last = 21},
+    {.first = 22, .last = 29, .point = 25, .help = FieldHelp::Frequency, .help_last = 30},
+    {.first = 36, .last = 40, .point = 39, .help = FieldHelp::Tones, .help_last = 48},
+    {.first = 49, .last = 53, .point = 52, .help = FieldHelp::Tones, .help_last = 53},
+    {.first = 62, .last = 62, .point = 0, .help = FieldHelp::CctSte, .help_last = 69},
+    {.first = 70, .last = 70, .point = 0, .help = FieldHelp::CctSte, .help_last = 79},
 };
 
 // First screen column of each field.
@@ -68,6 +72,24 @@ constexpr FieldCells field_cells(const GridField& f) {
   for (int c = f.first; c <= f.last; ++c)
     if (c != f.point) cells.col[cells.count++] = c;
   return cells;
+}
+
+// The value of a grid character: "0"-"9" 0-9, "A"-"F" 10-15 (either case),
+// "N" 0, "R" 1, "T" 2, "Y" 3 (either case), anything else 0.  The images of
+// hexadecimal characters are read with it too.
+constexpr std::uint16_t grid_char_value(std::uint8_t ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  switch (ch) {
+    case 'R':
+    case 'r': return 1;
+    case 'T':
+    case 't': return 2;
+    case 'Y':
+    case 'y': return 3;
+    default: return 0;  // "N", blanks and everything else
+  }
 }
 
 // The field that column col belongs to, or nullptr for a column outside

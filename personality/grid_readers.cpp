@@ -25,29 +25,13 @@ constexpr FieldCells kRxToneCells = field_cells(kGridFields[FIELD_RX_TONE]);
 constexpr int kToneDigits = 3;
 static_assert(kTxToneCells.count == kToneDigits + 1 && kRxToneCells.count == kToneDigits + 1);
 
-StepFlags step_flags_of(FreqValue f) {
-  StepFlags flags = 0;
-  if (f % kStep5k == 0) flags |= STEP_5KHZ;
-  if (f % kStep6k25 == 0) flags |= STEP_6_25KHZ;
-  if (f % kStep12k5 == 0) flags |= STEP_12_5KHZ;
-  return flags;
-}
-
 int read_freq(DataContext& ctx, const Codec& c, const FieldCells& cells, FreqValue& freq,
               StepFlags& flags, int row) {
   FreqValue f = 0;
   for (int i = 0; i < cells.count; ++i)
     f += grid_read_cell(ctx, row, cells.col[i]) * kFreqWeights[i];
   freq = f;
-  if (f == 0) return 0;
-  bool fits;
-  if (c.model.word_form == WordForm::Wide800) {
-    fits = f % kStep6k25 == 0;
-  } else {
-    flags = step_flags_of(f);
-    fits = flags != 0;
-  }
-  if (fits) return 0;
+  if (f == 0 || c.model.layout->fits(f, flags)) return 0;
   msg_channel_invalid(ctx, row, cells.col[0]);
   return 1;
 }
@@ -74,8 +58,13 @@ int read_tone(DataContext& ctx, const Codec& c, const FieldCells& cells, bool tx
     tone = 0;
     return 0;
   }
-  const std::uint16_t tenths = grid_read_cell(ctx, row, cells.col[kToneDigits]);
-  if (tenths == kCellD) {
+  const RecordLayout& layout = *c.model.layout;
+  const bool computed = layout.tones == ToneMethod::Computed;
+  // The tenths cell holds a computed tone's tenths digit, or the "D" of a DCG
+  // code; a radio of table tones without DCG does not look at it.
+  const std::uint16_t tenths =
+      computed || layout.dcg ? grid_read_cell(ctx, row, cells.col[kToneDigits]) : 0;
+  if (layout.dcg && tenths == kCellD) {
     // The three digits are the DCG code as a decimal number.
     const DcgIndex code = dcg_table(c.model, tx, cls) == DcgTable::Inverted
                               ? dcg_inverted_encode(ctx, digits, channel, first)
@@ -85,7 +74,6 @@ int read_tone(DataContext& ctx, const Codec& c, const FieldCells& cells, bool tx
     kind = static_cast<std::uint16_t>(kind + (tx ? KIND_TX_DCG : KIND_RX_DCG));
     return 0;
   }
-  const bool computed = c.model.tone_method == ToneMethod::Computed;
   if (tx)
     kind = KIND_TX_CTCSS;
   else if (computed)
@@ -106,21 +94,6 @@ int read_tone(DataContext& ctx, const Codec& c, const FieldCells& cells, bool tx
 }
 
 }  // namespace
-
-std::uint16_t grid_char_value(std::uint8_t ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  switch (ch) {
-    case 'R':
-    case 'r': return 1;
-    case 'T':
-    case 't': return 2;
-    case 'Y':
-    case 'y': return 3;
-    default: return 0;  // "N", blanks and everything else
-  }
-}
 
 std::uint16_t grid_read_cell(DataContext& ctx, int row, int col) {
   screen::scr_set_cursor(ctx.scr, row, col);
@@ -164,13 +137,7 @@ bool grid_cct_storable(DataContext& ctx, const Codec& c, int row) {
 
 void grid_read_ste(DataContext& ctx, const Codec& c, std::uint16_t& ste, std::uint16_t& kind,
                    int row) {
-  const std::uint16_t v = grid_read_cell(ctx, row, COL_STE);
-  if (c.model.layout == RecordLayout::VestaS) {
-    if (v == kCellY) kind = static_cast<std::uint16_t>(kind + KIND_STE_ON_VESTAS);
-    ste = v;
-  } else {
-    ste = v == kCellY ? 0 : 4;
-  }
+  ste = c.model.layout->read_ste(grid_read_cell(ctx, row, COL_STE) == kCellY, kind);
 }
 
 }  // namespace personality

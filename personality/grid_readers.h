@@ -13,17 +13,6 @@
 
 namespace personality {
 
-// ToneKind, reader side (computed and Vesta S forms): the Tx reader sets it,
-// the Rx reader adds to it.
-constexpr std::uint16_t KIND_TX_CTCSS = 1;
-constexpr std::uint16_t KIND_TX_DCG = 4;
-constexpr std::uint16_t KIND_RX_CTCSS_COMPUTED = 3;  // Vesta S form adds nothing
-constexpr std::uint16_t KIND_RX_DCG = 2;
-constexpr std::uint16_t KIND_STE_ON_VESTAS = 8;
-
-// The value of a grid character: "0"-"9" 0-9, "A"-"F" 10-15 (either case),
-// "N" 0, "R" 1, "T" 2, "Y" 3 (either case), anything else 0.
-[[nodiscard]] std::uint16_t grid_char_value(std::uint8_t ch);
 // Puts the BIOS cursor on (row, col) and reads the character there.
 [[nodiscard]] std::uint16_t grid_read_cell(DataContext& ctx, int row, int col);
 
@@ -53,8 +42,8 @@ void grid_read_cct(DataContext& ctx, const Codec& c, std::uint16_t& cct, int row
 // Whether the CCT cell of the row holds a value the model's record keeps as
 // typed (reads the cell again).
 [[nodiscard]] bool grid_cct_storable(DataContext& ctx, const Codec& c, int row);
-// The STE value: computed form 0 for "Y" and 4 (STE off) otherwise; Vesta S
-// form the cell value, adding KIND_STE_ON_VESTAS to kind for "Y".
+// The STE value of the model's record layout for a cell that holds "Y" or
+// not, adding to kind what the layout's STE reader adds.
 void grid_read_ste(DataContext& ctx, const Codec& c, std::uint16_t& ste, std::uint16_t& kind,
                    int row);
 

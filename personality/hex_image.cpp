@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "personality/grid_readers.h"
+#include "personality/grid_layout.h"
 #include "personality/infile.h"
 
 namespace personality {

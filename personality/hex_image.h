@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "personality/mm_image.h"
-#include "personality/page_decode.h"
+#include "personality/channel_record.h"
+#include "personality/record_source.h"
 
 namespace personality {
 

@@ -7,7 +7,7 @@
 
 #include "personality/infile.h"
 #include "personality/outfile.h"
-#include "personality/page_decode.h"
+#include "personality/record_form.h"
 #include "platform/exit.h"
 
 namespace personality {
@@ -145,14 +145,26 @@ void img_count_pages(PersonalityImage& img, const RecordForm& form) {
   for (int page = 0; page < kPages; ++page) {
     int shown = 0;
     for (int c = 1; c <= kRecordsPerPage; ++c) {
-      ChannelRecord rec;
-      const std::uint8_t* r = img.record(page, record_of_channel(c));
-      std::copy(r, r + kNibblesPerRecord, rec.begin());
-      if (record_marks_empty(form, rec)) break;
+      if (record_marks_empty(form, img_page_record(img, page, c))) break;
       ++shown;
     }
     img.channel_counts[page] = static_cast<std::uint8_t>(shown);
   }
+}
+
+ChannelRecord img_page_record(const PersonalityImage& img, int page, int channel) {
+  ChannelRecord rec;
+  const std::uint8_t* p = img.record(page, record_of_channel(channel));
+  std::copy(p, p + kNibblesPerRecord, rec.begin());
+  return rec;
+}
+
+void chan_store_record(PersonalityImage& img, int page, int channel, const ChannelRecord& rec) {
+  std::copy(rec.begin(), rec.end(), img.record(page, record_of_channel(channel)));
+}
+
+RecordSource page_records(const PersonalityImage& img, int page) {
+  return [&img, page](int channel) { return img_page_record(img, page, channel); };
 }
 
 }  // namespace personality

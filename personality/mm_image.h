@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "personality/channel_record.h"
+#include "personality/record_source.h"
+
 namespace personality {
 
 constexpr int kImageSize = 2048;
 constexpr int kPages = 8;
 constexpr int kRecordsPerPage = 16;
-constexpr int kNibblesPerRecord = 16;
-
-using ChannelRecord = std::array<std::uint8_t, kNibblesPerRecord>;
 
 // Scan types of ScanSelection.
 constexpr std::uint8_t SCAN_NONE = 0;
@@ -113,10 +113,10 @@ void defaults_new_personality(PersonalityImage& img, const ChannelRecord& patter
 // channels.  With none, it keeps its value, or becomes 0 when zero_first.
 void number_modes_recount(PersonalityImage& img, bool zero_first);
 
-// Record index of screen channel c (1-16): line 16 is record 15, line c is
-// record 15 - c otherwise.
-constexpr int record_of_channel(int channel) {
-  return channel == 16 ? 15 : 15 - channel;
-}
+// The record of screen channel c (1-16) of a page, and the placing of one.
+[[nodiscard]] ChannelRecord img_page_record(const PersonalityImage& img, int page, int channel);
+void chan_store_record(PersonalityImage& img, int page, int channel, const ChannelRecord& rec);
+// The records of one page, for page_decode.
+[[nodiscard]] RecordSource page_records(const PersonalityImage& img, int page);
 
 }  // namespace personality

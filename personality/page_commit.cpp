@@ -1,42 +1,19 @@
-// Page commit of the row-per-channel models, and its multi-mode driver.
+// The one page commit driver, and its multi-mode sink.
 #include "personality/page_commit.h"
 
 #include "personality/band.h"
-#include "personality/chan_record.h"
+#include "personality/grid_readers.h"
 #include "personality/messages.h"
-#include "personality/page_decode.h"
+#include "personality/record_codec.h"
 #include "screen/screen.h"
 
 namespace personality {
 namespace {
 
-constexpr BandClass kLowBand = 3;  // the class that asks the bandsplit question
-// Every commit clears all 16 records to 00000F0000000F00 first, whatever the
-// model's empty record; each row is rewritten after.
+// A commit clears all 16 records to 00000F0000000F00 first, whatever the
+// model's empty record, unless its form clears them to the empty record;
+// each row is rewritten after.
 constexpr const ChannelRecord& kClearedRecord = kRecordEmpty000F.empty;
-
-// The record flags of a row's ToneKind, computed form: Tx 1 (CTCSS or none)
-// or 4 (DCG), plus Rx 3 or 2.
-struct ToneFlags {
-  std::uint16_t kind, rx_dcg, tx_dcg;
-};
-constexpr ToneFlags kComputedToneFlags[] = {{3, 8, 0}, {4, 0, 0}, {6, 8, 8}, {7, 0, 8}};
-
-ToneFlags computed_tone_flags(std::uint16_t kind) {
-  for (const ToneFlags& f : kComputedToneFlags)
-    if (f.kind == kind) return f;
-  return {kind, 0, 0};
-}
-
-// Vesta S form: Tx 1 or 4, Rx + 0 or 2, STE Y + 8 give the flag nibble: 8
-// for an Rx DCG, 4 for a Tx DCG, and 2 for STE off (for STE on where the
-// model's bank form says so).
-std::uint16_t vestas_flag_nibble(const Model& m, std::uint16_t kind) {
-  const bool ste_on = kind & KIND_STE_ON_VESTAS;
-  return static_cast<std::uint16_t>(((kind & KIND_RX_DCG) ? 8 : 0) +
-                                    ((kind & KIND_TX_DCG) ? 4 : 0) +
-                                    (ste_on == ste_flag_marks_on(m) ? 2 : 0));
-}
 
 // Unsigned 32-bit sum of a frequency and a signed offset.
 FreqValue offset_by(FreqValue f, std::int32_t offset) {
@@ -62,17 +39,40 @@ int check_class(DataContext& ctx, const Codec& c, FreqValue f, BandClass b, Band
   return 0;
 }
 
-}  // namespace
+// One grid row as a commit reads it.
+struct CommitRow {
+  FreqValue tx = 0, rx = 0;
+  std::uint16_t tx_code = 0, rx_code = 0, kind = 0, half = 0, cct = 0, ste = 0;
+  BandClass cls = 0;  // the row's class: the page's once it has one, else its own
+};
 
+// What carries over from one row of a commit to the next.  A field left
+// empty does not overwrite the step flags and range codes.
+struct CommitState {
+  BandClass page_class = 0;  // 0 until a row with a transmit frequency has been read
+  bool asked = false;        // the bandsplit question has been put in this commit
+  StepFlags tx_flags = 0, rx_flags = 0;
+  RangeCode tx_range = 0, rx_range = 0;
+};
+
+// The start of every commit: clears the radio-IF answer where the commit
+// form says so (the question then comes again), and parks the cursor where
+// the form parks first.
 void commit_start(DataContext& ctx, const Codec& c) {
   if (c.commit.clears_if_choice) ctx.if_choice = 0;
   if (c.commit.parks_first) screen::scr_park_cursor(ctx.scr);
 }
 
+// The end of a commit that stored every row: parks the cursor where the
+// form parks last.
 void commit_finish(DataContext& ctx, const Codec& c) {
   if (!c.commit.parks_first) screen::scr_park_cursor(ctx.scr);
 }
 
+// Reads the frequencies of a row, classifies them and checks them against
+// the page's class; the first low-band receive frequency of a commit asks the
+// bandsplit question where the form says so, and the row is read again with
+// the answer.  1 after a validation message, else 0.
 int commit_read_frequencies(DataContext& ctx, const Codec& c, CommitState& state, int row,
                             CommitRow& r) {
   for (;;) {
@@ -84,7 +84,8 @@ int commit_read_frequencies(DataContext& ctx, const Codec& c, CommitState& state
     if (grid_read_rx_freq(ctx, c, r.rx, state.rx_flags, row)) return 1;
     if (r.tx == 0) state.tx_flags = state.rx_flags;
     const BandClass bR = freq_band_class(ctx, c.bands, r.rx, state.rx_range);
-    if (c.commit.asks_bandsplit && !state.asked && bR == kLowBand) {
+    const BandRow* rx_band = c.model.band(bR);
+    if (c.commit.asks_bandsplit && !state.asked && rx_band && rx_band->kind == BandKind::Low) {
       // The answer changes the row's range codes: read it again.
       if (ctx.hooks.ask_bandsplit) ctx.hooks.ask_bandsplit();
       state.asked = true;
@@ -94,6 +95,8 @@ int commit_read_frequencies(DataContext& ctx, const Codec& c, CommitState& state
   }
 }
 
+// Reads and validates the tone, STE and CCT fields of a row.  1 after a
+// message.
 int commit_read_tones(DataContext& ctx, const Codec& c, int row, CommitRow& r) {
   if (grid_read_tx_tone(ctx, c, r.tx_code, r.kind, row, r.half)) return 1;
   if (grid_read_rx_tone(ctx, c, r.rx_code, r.kind, row, r.cls)) return 1;
@@ -103,12 +106,18 @@ int commit_read_tones(DataContext& ctx, const Codec& c, int row, CommitRow& r) {
   return 0;
 }
 
+// The step of a row of `band` whose frequencies fit tx and rx: the band's
+// step when both fit it (or it asks no fit), else its alternative step when
+// both fit that; nullptr when neither fits.
 const StepEntry* commit_row_step(const BandRow& band, StepFlags tx, StepFlags rx) {
   if (band.step.needs == 0 || (tx & rx & band.step.needs)) return &band.step;
   if (band.alt_step && (tx & rx & band.alt_step->needs)) return &*band.alt_step;
   return nullptr;
 }
 
+// Encodes a row that has a receive frequency: the model's step rule, the IF
+// offset, the layout's words and record.  A record that would carry the
+// empty or the no-transmit mark is refused.  1 after a message.
 int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& k, int row, const CommitRow& r,
                       ChannelRecord& rec) {
   const Model& m = c.model;
@@ -119,30 +128,18 @@ int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& k, int row,
   if (step->needs != 0 && band->alt_step) k.tx_flags = k.rx_flags = step->needs;
 
   const FreqValue rx_if = offset_by(r.rx, rx_if_offset(*band, ctx.if_choice));
-  ChannelFields f;
-  if (m.word_form == WordForm::Wide800) {
-    f.rx_word = (rx_if >> 1) / (step->step / 2);
-    f.tx_word = (r.tx >> 1) / (step->step / 2);
-  } else {
-    f.rx_word = synth_word(rx_if / step->step);
-    f.tx_word = synth_word(r.tx / step->step);
-  }
-  f.tx_code = r.tx_code;
-  f.rx_code = r.rx_code;
-  f.step_flags = k.tx_flags;
-  f.band = r.cls;
-  f.cct_code = r.cct;
-  if (m.layout == RecordLayout::VestaS) {
-    f.flag_nibble = vestas_flag_nibble(m, r.kind);
-  } else {
-    const ToneFlags t = computed_tone_flags(r.kind);
-    f.rx_dcg = t.rx_dcg;
-    f.tx_dcg = t.tx_dcg;
-    f.ste_off = r.ste;
-    f.tx_range = k.tx_range;
-    f.rx_range = k.rx_range;
-    f.tx_half_step = r.half;
-  }
+  const ChannelFields f{.rx_word = m.layout->word(rx_if, step->step),
+                        .tx_word = m.layout->word(r.tx, step->step),
+                        .tx_code = r.tx_code,
+                        .rx_code = r.rx_code,
+                        .step_flags = k.tx_flags,
+                        .band = r.cls,
+                        .cct_code = r.cct,
+                        .kind = r.kind,
+                        .ste = r.ste,
+                        .half = r.half,
+                        .tx_range = k.tx_range,
+                        .rx_range = k.rx_range};
   rec = chan_encode_record(c, f);
   // Words that carry the empty-channel or the no-transmit marks would read
   // back as nothing.
@@ -151,9 +148,13 @@ int commit_encode_row(DataContext& ctx, const Codec& c, CommitState& k, int row,
   return 0;
 }
 
+}  // namespace
+
 int commit_rows(DataContext& ctx, const Codec& c, const CommitSink& sink) {
+  const TonesRead tones = c.commit.tones;
   commit_start(ctx, c);
-  for (int channel = 1; channel <= kGridChannels; ++channel) sink.store(channel, kClearedRecord);
+  const ChannelRecord& cleared = c.commit.clears_to_empty ? c.record.empty : kClearedRecord;
+  for (int channel = 1; channel <= kGridChannels; ++channel) sink.store(channel, cleared);
 
   CommitState state;
   bool empty_row_seen = false;
@@ -161,25 +162,27 @@ int commit_rows(DataContext& ctx, const Codec& c, const CommitSink& sink) {
     const int row = grid_row_of(channel);
     CommitRow r;
     if (commit_read_frequencies(ctx, c, state, row, r)) return 1;
-    if (c.commit.reads_every_row && commit_read_tones(ctx, c, row, r)) return 1;
+    if (tones == TonesRead::EveryRow && commit_read_tones(ctx, c, row, r)) return 1;
+    // A transmit frequency alone would be dropped.
+    if (r.rx == 0 && r.tx != 0) return refuse(ctx, row, COL_RX_FREQ);
+    if (tones == TonesRead::EveryRowAfterTxCheck && commit_read_tones(ctx, c, row, r)) return 1;
     if (r.rx == 0) {
-      // A transmit frequency alone would be dropped.
-      if (r.tx != 0) return refuse(ctx, row, COL_RX_FREQ);
       empty_row_seen = true;
-      sink.store(channel, chan_encode_record(c, ChannelFields{}));
+      sink.store(channel, c.record.empty);
       state.page_class = r.cls;
       continue;
     }
-    // The decoder stops at the first empty record: a channel behind one
-    // would be hidden, and lost at the next commit.
-    if (empty_row_seen) return refuse(ctx, row, COL_RX_FREQ);
-    if (sink.count_channel) sink.count_channel();
-    if (!c.commit.reads_every_row && commit_read_tones(ctx, c, row, r)) return 1;
+    // A decoder that ends at the first empty record would hide a channel
+    // behind one, and lose it at the next commit.
+    if (empty_row_seen && c.model.layout->empty_ends) return refuse(ctx, row, COL_RX_FREQ);
+    if (sink.count) sink.count(channel);
+    if (tones == TonesRead::ReceiveRows && commit_read_tones(ctx, c, row, r)) return 1;
     ChannelRecord rec;
     if (commit_encode_row(ctx, c, state, row, r, rec)) return 1;
     sink.store(channel, rec);
     state.page_class = r.cls;
   }
+  if (sink.finish) sink.finish();
   commit_finish(ctx, c);
   return 0;
 }
@@ -187,10 +190,11 @@ int commit_rows(DataContext& ctx, const Codec& c, const CommitSink& sink) {
 int page_commit(DataContext& ctx, const Codec& c, PersonalityImage& img, int page) {
   img.channel_counts[page] = 0;
   return commit_rows(ctx, c,
-                     {[&img, page](int channel, const ChannelRecord& rec) {
-                        chan_store_record(img, page, channel, rec);
-                      },
-                      [&img, page] { ++img.channel_counts[page]; }});
+                     {.store =
+                          [&img, page](int channel, const ChannelRecord& rec) {
+                            chan_store_record(img, page, channel, rec);
+                          },
+                      .count = [&img, page](int) { ++img.channel_counts[page]; }});
 }
 
 }  // namespace personality

@@ -19,10 +19,13 @@ struct ReportColumns {
 };
 
 // The title line of each multi-mode page block.
-inline constexpr ReportColumns kModeBlockColumns{0, 6, 20, 33, 46, 59, 67};
+inline constexpr ReportColumns kModeBlockColumns{
+    .ch = 0, .tx = 6, .rx = 20, .tx_tone = 33, .rx_tone = 46, .cct = 59, .ste = 67};
 // The single title line of the row-layout and of the Halcyon editors.
-inline constexpr ReportColumns kRowLayoutColumns{0, 6, 21, 33, 46, 59, 67};
-inline constexpr ReportColumns kBankColumns{0, 7, 21, 34, 47, 60, 68};
+inline constexpr ReportColumns kRowLayoutColumns{
+    .ch = 0, .tx = 6, .rx = 21, .tx_tone = 33, .rx_tone = 46, .cct = 59, .ste = 67};
+inline constexpr ReportColumns kBankColumns{
+    .ch = 0, .tx = 7, .rx = 21, .tx_tone = 34, .rx_tone = 47, .cct = 60, .ste = 68};
 
 // How a channel line names its channel: "%2d", or the Halcyon banks "A%2d"
 // for channels 1-8 and "B%2d" for 9-16.

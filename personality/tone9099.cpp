@@ -19,9 +19,9 @@ struct Range {
   double divisor;
 };
 constexpr Range kRanges[] = {
-    {250.0f, 500.0f, 0, 8.0},
-    {501.0f, 976.0f, 3, 4.0},
-    {977.0f, 3000.0f, 1, 2.0},
+    {.low = 250.0f, .high = 500.0f, .nibble = 0, .divisor = 8.0},
+    {.low = 501.0f, .high = 976.0f, .nibble = 3, .divisor = 4.0},
+    {.low = 977.0f, .high = 3000.0f, .nibble = 1, .divisor = 2.0},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 // keeps one record per channel in its 2048-character image, with table CTCSS
 // tones and no DCG.
 #include "personality/models/models.h"
+#include "personality/record_legacy128.h"
+#include "personality/record_vestas.h"
 
 namespace personality::models {
 namespace {
@@ -13,7 +15,7 @@ constexpr BandLimit kLimits[] = {
     {1, 13'600'000, 17'400'000},
     {3, 40'302'500, 51'200'000},
 };
-constexpr BandForm kBandForm{kLimits, BAND_INVALID, 0, 0, nullptr};
+constexpr BandForm kBandForm{.limits = kLimits};
 
 // Receive mode codes: 5 kHz 10 (every VHF receive frequency plus 45.0 MHz
 // lies above 163.84 MHz, so every receive number reaches bit 15); 6.25 kHz
@@ -22,35 +24,44 @@ constexpr BandForm kBandForm{kLimits, BAND_INVALID, 0, 0, nullptr};
 // at 5 kHz and at 12.5 kHz, where transmit frequencies reach 163.84 and
 // 409.6 MHz: the transmit extension of a UHF channel marks 409.600 MHz and
 // up.
+constexpr StepEntry kVhf5k{
+    .step = kStep5k, .needs = STEP_5KHZ, .code = 10, .code_rx_ext = 10, .tx_ext = true};
+constexpr StepEntry kVhf6k25{
+    .step = kStep6k25, .needs = STEP_6_25KHZ, .code = 3, .code_rx_ext = 11};
+constexpr StepEntry kUhf{
+    .step = kStep12k5, .needs = STEP_12_5KHZ, .code = 9, .code_rx_ext = 9, .tx_ext = true};
 constexpr BandRow kBands[] = {
-    {1,
-     BandKind::Vhf,
-     +kIf45M0,
-     false,
-     {kStep5k, STEP_5KHZ, 10, 10, true},
-     StepEntry{kStep6k25, STEP_6_25KHZ, 3, 11, false}},
-    {3, BandKind::Uhf, +kIf45M0, false, {kStep12k5, STEP_12_5KHZ, 9, 9, true}, std::nullopt},
+    {.cls = 1, .kind = BandKind::Vhf, .rx_offset = +kIf45M0, .step = kVhf5k, .alt_step = kVhf6k25},
+    {.cls = 3, .kind = BandKind::Uhf, .rx_offset = +kIf45M0, .step = kUhf},
 };
 
 // The codes the encoders write, then, for the 16-channel decode, any other
 // code: it leaves the numbers unscaled, the receive one still less the IF.
 // The 128-channel decode reads the written codes only.
 constexpr DecodeStep kDecode[] = {
-    {10, kStep5k, RxExt::Always, -kIf45M0, false, kStep5k, true, 0, 0, 0},
-    {3, kStep6k25, RxExt::None, -kIf45M0, false, kStep6k25, false, 0, 0, 0},
-    {11, kStep6k25, RxExt::Always, -kIf45M0, false, kStep6k25, false, 0, 0, 0},
-    {9, kStep12k5, RxExt::Always, -kIf45M0, false, kStep12k5, true, 0, 0, 0},
-    {kAnyStepCode, 1, RxExt::None, -kIf45M0, false, 1, false, 0, 0, 0},
+    {.code = 10, .step = kStep5k, .rx_ext = RxExt::Always, .rx_add = -kIf45M0, .tx_ext = true},
+    {.code = 3, .step = kStep6k25, .rx_add = -kIf45M0},
+    {.code = 11, .step = kStep6k25, .rx_ext = RxExt::Always, .rx_add = -kIf45M0},
+    {.code = 9, .step = kStep12k5, .rx_ext = RxExt::Always, .rx_add = -kIf45M0, .tx_ext = true},
+    {.code = kAnyStepCode, .step = 1, .rx_add = -kIf45M0},
 };
 constexpr std::span<const DecodeStep> kDecodeWritten{kDecode, 4};
 
-constexpr BankForm kBank{true, DcgTable::Inverted, DcgTable::Inverted, 0, false, {0, 0, 0, 0}};
+constexpr BankForm kBank{.ste_flag_on = true,
+                         .tx_dcg = DcgTable::Inverted,
+                         .rx_dcg = DcgTable::Inverted,
+                         .rx_inverted_class = 0,
+                         .tx_ext_exact = false};
 
-constexpr Model kModel{"Halcyon SX",      WordForm::Gap, RecordLayout::VestaS,
-                       ToneMethod::Table, kBands,        std::nullopt,
-                       kDecode,           &kBank};
-constexpr Model kModel128{"Halcyon SX 128", WordForm::Gap, RecordLayout::Common, ToneMethod::Table,
-                          kBands,           std::nullopt,  kDecodeWritten};
+constexpr Model kModel{.name = "Halcyon SX",
+                       .layout = &kBankHalves,
+                       .bands = kBands,
+                       .decode = kDecode,
+                       .bank = &kBank};
+constexpr Model kModel128{.name = "Halcyon SX 128",
+                          .layout = &kLegacy128Record,
+                          .bands = kBands,
+                          .decode = kDecodeWritten};
 
 }  // namespace
 

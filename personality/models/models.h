@@ -1,7 +1,7 @@
 // The radio model families of the editors, one module each.
 #pragma once
 
-#include "personality/models/model.h"
+#include "personality/model.h"
 
 namespace personality::models {
 

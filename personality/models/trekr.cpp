@@ -1,20 +1,23 @@
 // Trekr: VHF and UHF with an 82.2 MHz IF (VHF high-side), low band with
 // 20.8 MHz; the range classifier gives the RangeCodes.
 #include "personality/models/models.h"
+#include "personality/record_common.h"
 
 namespace personality::models {
 namespace {
 
 // VHF receive numbers always reach bit 15; step codes 10 and 11 imply it.
+constexpr StepEntry kVhf5k{
+    .step = kStep5k, .needs = STEP_5KHZ, .code = 10, .code_rx_ext = 10, .tx_ext = true};
+constexpr StepEntry kVhf6k25{
+    .step = kStep6k25, .needs = STEP_6_25KHZ, .code = 11, .code_rx_ext = 11};
+constexpr StepEntry kUhf{
+    .step = kStep12k5, .needs = STEP_12_5KHZ, .code = 1, .code_rx_ext = 9, .tx_ext = true};
+constexpr StepEntry kLow{.step = kStep5k, .needs = STEP_5KHZ, .code = 2, .code_rx_ext = 2};
 constexpr BandRow kBands[] = {
-    {1,
-     BandKind::Vhf,
-     +kIf82M2,
-     false,
-     {kStep5k, STEP_5KHZ, 10, 10, true},
-     StepEntry{kStep6k25, STEP_6_25KHZ, 11, 11, false}},
-    {2, BandKind::Uhf, -kIf82M2, false, {kStep12k5, STEP_12_5KHZ, 1, 9, true}, std::nullopt},
-    {3, BandKind::Low, +kIf20M8, false, {kStep5k, STEP_5KHZ, 2, 2, false}, std::nullopt},
+    {.cls = 1, .kind = BandKind::Vhf, .rx_offset = +kIf82M2, .step = kVhf5k, .alt_step = kVhf6k25},
+    {.cls = 2, .kind = BandKind::Uhf, .rx_offset = -kIf82M2, .step = kUhf},
+    {.cls = 3, .kind = BandKind::Low, .rx_offset = +kIf20M8, .step = kLow},
 };
 
 constexpr BandLimit kLimits[] = {
@@ -32,20 +35,21 @@ constexpr RangeStep kVhfUhf[] = {
     {42'100'000, 4}, {43'000'000, 6}, {44'000'000, 0}, {44'700'000, 2}, {45'500'000, 4},
     {46'200'000, 6}, {47'000'000, 0}, {48'000'000, 2}, {49'050'000, 4}, {50'100'000, 6},
 };
-constexpr RangeForm kRange{RangeChoice::Bandsplit, {{{}, kLowSplit1, kLowSplit2}}, kVhfUhf};
-constexpr BandForm kBandForm{kLimits, BAND_INVALID, 0, 0, &kRange};
+constexpr RangeForm kRange{.choice = RangeChoice::Bandsplit,
+                           .by_answer = {{{}, kLowSplit1, kLowSplit2}},
+                           .common = kVhfUhf};
+constexpr BandForm kBandForm{.limits = kLimits, .range = &kRange};
 
 constexpr DecodeStep kDecode[] = {
-    {10, kStep5k, RxExt::Always, -kIf82M2, false, kStep5k, true, 0, 0, 0},
-    {11, kStep6k25, RxExt::Always, -kIf82M2, false, kStep6k25, false, 0, 0, 0},
-    {1, kStep12k5, RxExt::None, +kIf82M2, false, kStep12k5, true, 0, 0, 0},
-    {9, kStep12k5, RxExt::Always, +kIf82M2, false, kStep12k5, true, 0, 0, 0},
-    {2, kStep5k, RxExt::None, -kIf20M8, false, kStep5k, false, 0, 0, 0},
+    {.code = 10, .step = kStep5k, .rx_ext = RxExt::Always, .rx_add = -kIf82M2, .tx_ext = true},
+    {.code = 11, .step = kStep6k25, .rx_ext = RxExt::Always, .rx_add = -kIf82M2},
+    {.code = 1, .step = kStep12k5, .rx_add = +kIf82M2, .tx_ext = true},
+    {.code = 9, .step = kStep12k5, .rx_ext = RxExt::Always, .rx_add = +kIf82M2, .tx_ext = true},
+    {.code = 2, .step = kStep5k, .rx_add = -kIf20M8},
 };
 
 constexpr Model kModel{
-    "Trekr",      WordForm::Gap, RecordLayout::Common, ToneMethod::Computed, kBands,
-    std::nullopt, kDecode};
+    .name = "Trekr", .layout = &kCommonRecord, .bands = kBands, .decode = kDecode};
 
 }  // namespace
 

@@ -1,19 +1,26 @@
 // Vesta SX: VHF with a 57.5 or 45.0 MHz IF by the radio-IF answer, UHF with
 // 57.5 MHz below; the range classifier gives the RangeCodes.
 #include "personality/models/models.h"
+#include "personality/record_common.h"
 
 namespace personality::models {
 namespace {
 
 // VHF 5 kHz receive numbers always reach bit 15; step code 10 implies it.
+constexpr StepEntry kVhf5k{
+    .step = kStep5k, .needs = STEP_5KHZ, .code = 10, .code_rx_ext = 10, .tx_ext = true};
+constexpr StepEntry kVhf6k25{
+    .step = kStep6k25, .needs = STEP_6_25KHZ, .code = 11, .code_rx_ext = 11};
+constexpr StepEntry kUhf{
+    .step = kStep12k5, .needs = STEP_12_5KHZ, .code = 0, .code_rx_ext = 8, .tx_ext = true};
 constexpr BandRow kBands[] = {
-    {1,
-     BandKind::Vhf,
-     +kIf45M0,
-     true,
-     {kStep5k, STEP_5KHZ, 10, 10, true},
-     StepEntry{kStep6k25, STEP_6_25KHZ, 11, 11, false}},
-    {2, BandKind::Uhf, -kIf57M5, false, {kStep12k5, STEP_12_5KHZ, 0, 8, true}, std::nullopt},
+    {.cls = 1,
+     .kind = BandKind::Vhf,
+     .rx_offset = +kIf45M0,
+     .offset_by_if_choice = true,
+     .step = kVhf5k,
+     .alt_step = kVhf6k25},
+    {.cls = 2, .kind = BandKind::Uhf, .rx_offset = -kIf57M5, .step = kUhf},
 };
 
 // Every non-empty frequency that is not UHF is VHF-class; only 136-174 MHz
@@ -29,8 +36,12 @@ constexpr RangeStep kIf57[] = {
     {15'900'000, 4}, {16'600'000, 6}, {40'300'000, 0}, {40'800'000, 2}, {41'700'000, 4},
     {42'600'000, 6}, {44'000'000, 0}, {44'600'000, 2}, {45'200'000, 4}, {46'000'000, 6},
 };
-constexpr RangeForm kRange{RangeChoice::RadioIf, {{kIf57, kIf57, kIf45}}, {}};
-constexpr BandForm kBandForm{kLimits, 1, 13'600'000, 17'400'000, &kRange};
+constexpr RangeForm kRange{.choice = RangeChoice::RadioIf, .by_answer = {{kIf57, kIf57, kIf45}}};
+constexpr BandForm kBandForm{.limits = kLimits,
+                             .outside = 1,
+                             .if_question_low = 13'600'000,
+                             .if_question_high = 17'400'000,
+                             .range = &kRange};
 
 // The 16-channel program's classifier: VHF from 135 MHz, and a range table
 // of its own that starts there under either answer.
@@ -46,23 +57,35 @@ constexpr RangeStep kIf57From135[] = {
     {40'300'000, 0}, {40'800'000, 2}, {41'700'000, 4}, {42'600'000, 6},
     {44'000'000, 0}, {44'600'000, 2}, {45'200'000, 4}, {46'000'000, 6},
 };
-constexpr RangeForm kRange135{
-    RangeChoice::RadioIf, {{kIf57From135, kIf57From135, kIf45From135}}, {}};
-constexpr BandForm kBandForm135{kLimits135, 1, 13'500'000, 17'400'000, &kRange135};
+constexpr RangeForm kRange135{.choice = RangeChoice::RadioIf,
+                              .by_answer = {{kIf57From135, kIf57From135, kIf45From135}}};
+constexpr BandForm kBandForm135{.limits = kLimits135,
+                                .outside = 1,
+                                .if_question_low = 13'500'000,
+                                .if_question_high = 17'400'000,
+                                .range = &kRange135};
 
 // Code 11 keeps no bit 15 of the receive number: the numbers of a VHF
 // channel at either IF wrap below the number of the band's low edge only
 // when the bit was set.
 constexpr DecodeStep kDecode[] = {
-    {10, kStep5k, RxExt::Always, 0, true, kStep5k, true, 0, 0, 0},
-    {11, kStep6k25, RxExt::BelowBandEdge, 0, true, kStep6k25, false, 1, 0, 0},
-    {0, kStep12k5, RxExt::None, +kIf57M5, false, kStep12k5, true, 0, 0, 0},
-    {8, kStep12k5, RxExt::Always, +kIf57M5, false, kStep12k5, true, 0, 0, 0},
+    {.code = 10, .step = kStep5k, .rx_ext = RxExt::Always, .takes_answer = true, .tx_ext = true},
+    {.code = 11,
+     .step = kStep6k25,
+     .rx_ext = RxExt::BelowBandEdge,
+     .takes_answer = true,
+     .edge_band = 1},
+    {.code = 0, .step = kStep12k5, .rx_add = +kIf57M5, .tx_ext = true},
+    {.code = 8, .step = kStep12k5, .rx_ext = RxExt::Always, .rx_add = +kIf57M5, .tx_ext = true},
 };
 
-constexpr Model kModel{
-    "Vesta SX",   WordForm::Gap, RecordLayout::Common, ToneMethod::Computed, kBands,
-    std::nullopt, kDecode};
+constexpr Model kModel{.name = "Vesta SX",
+                       .layout = &kCommonRecord,
+                       .bands = kBands,
+                       .decode = kDecode,
+                       // The VHF IF is taken off again: 57.5 MHz for answer 1,
+                       // else 45.0 MHz.
+                       .answer_add = {-kIf45M0, -kIf57M5, -kIf45M0, -kIf45M0}};
 
 }  // namespace
 

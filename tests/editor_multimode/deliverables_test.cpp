@@ -10,6 +10,9 @@
 #include <string_view>
 
 #include "personality/models/models.h"
+#include "personality/page_commit.h"
+#include "personality/page_decode.h"
+#include "tests/harness/band_edges.h"
 #include "tests/harness/multimode.h"
 #include "tests/harness/programs.h"
 
@@ -30,6 +33,20 @@ TEST(MultimodeRows, MessagesAre41CharactersOnRow24WithoutBellOrLists) {
     EXPECT_FALSE(m.bell_first) << d->name;
     EXPECT_FALSE(m.lists) << d->name;
     EXPECT_EQ(d->codec.ctcss.code_118, 0x98) << d->name;
+  }
+}
+
+TEST(MultimodeRows, EveryBandEdgeComesBackThroughItsCodec) {
+  for (const multimode::Deliverable* d : harness::kMultimode) {
+    harness::expect_band_edges_come_back(
+        d->name, d->codec, [d](personality::DataContext& ctx, const std::function<void()>& blank) {
+          personality::PersonalityImage img;
+          if (const int r = personality::page_commit(ctx, d->codec, img, 0)) return r;
+          blank();
+          personality::page_decode(ctx, d->codec, personality::page_records(img, 0),
+                                   personality::OUTPUT_GRID);
+          return 0;
+        });
   }
 }
 
@@ -127,7 +144,7 @@ TEST(MultimodeRows, TheTrekrCommitsParkLastAndOnlyEdit990TrekrAsksTheBandsplit) 
     const std::string n = d->name;
     EXPECT_EQ(d->codec.commit.parks_first, n != "edit990-trekr" && n != "edit990-trekr800") << n;
     EXPECT_EQ(d->codec.commit.asks_bandsplit, n == "edit990-trekr") << n;
-    EXPECT_FALSE(d->codec.commit.reads_every_row) << n;
+    EXPECT_EQ(d->codec.commit.tones, personality::TonesRead::ReceiveRows) << n;
   }
 }
 

@@ -6,6 +6,7 @@
 // and the records the encoder never writes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -367,6 +368,60 @@ TEST(BankDecode, RecordsTheEncoderNeverWrites) {
              kX, kX, kX, kX, kX, kX, kX, kX, kX, kX});
   EXPECT_EQ(harness::grid_fields(sx.pc, 1), "146.5200|146.5200| 23.D|431.D|Y|Y");
   EXPECT_EQ(harness::grid_fields(sx.pc, 2), "146.5200|146.5200| 23.0|431.0|Y|N");
+}
+
+TEST(BankDecode, NumbersAreWorkedOutInSinglePrecision) {
+  // The value is taken in single precision and multiplied by the
+  // single-precision 0.00001.  edit-halcyon-s A1 with mode code 0 (no commit
+  // writes it) shows the bare channel number of 2F7B (word F2B7, number
+  // 31095) on both sides: 31095 x 0.00001f is 0.3109499 in single
+  // precision, where the double value 0.31095 would show 0.3110.
+  // edit-halcyon-sx A1 with code 3 and number 0 receives 0 x 625 -
+  // 4,500,000, which wraps to 4,290,467,296 and is 4,290,467,328 in single
+  // precision; times 0.00001f that is 42904.671875, where the double value
+  // would show 42904.6730.  Neither has a tone or a transmit extension.
+  struct Case {
+    const Deliverable& d;
+    std::vector<std::string> rows;
+    const char* tx;  // the frequency texts, transmit blank where the grid has none
+    const char* rx;
+    const char* ste;
+  };
+  constexpr const char* kX = "08FFFF0008FFFF00";
+  const Case cases[] = {
+      {single::kHalcyonS,
+       {kE, kE, "002F7B0000000F00", "002F7B0000000F00", kE, kE, kE, kE, kE, kE, kE, kE, kE, kE, kE,
+        kE},
+       "  0.3109",
+       "  0.3109",
+       "Y"},
+      {single::kHalcyonSX,
+       {kX, kX, "0300000008FFFF00", "08FFFF0008FFFF00", kX, kX, kX, kX, kX, kX, kX, kX, kX, kX, kX,
+        kX},
+       "",
+       "42904.6719",
+       "N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d.name);
+    BankRig rig(c.d);
+    rig.decode(c.rows);
+    EXPECT_EQ(rig.asked, 0);
+    const std::string tx = *c.tx ? c.tx : "   .    ";
+    EXPECT_EQ(rig.pc.text_at(6, 8, 8), tx);
+    EXPECT_EQ(rig.pc.text_at(6, 22, 10), std::string(c.rx) + (std::strlen(c.rx) == 8 ? "  " : ""));
+    EXPECT_EQ(rig.pc.text_at(6, 70, 1), c.ste);
+    // "%8.4f      %8.4f      %s        %s        %c       %c", no tones, CCT N.
+    const std::string report = std::string(*c.tx ? c.tx : "  0.0000") + "      " + c.rx + "      " +
+                               "     " + "        " + "     " + "        N       " + c.ste;
+    std::vector<std::string> lines;
+    c.d.codec->decode(rig.ctx, rig.codec, rig.img, OUTPUT_REPORT,
+                      [&](int channel, std::string_view line) {
+                        EXPECT_EQ(channel, 1);
+                        lines.emplace_back(line);
+                      });
+    EXPECT_EQ(lines, std::vector<std::string>{report});
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "personality/bank.h"
 #include "personality/models/models.h"
 #include "personality/row_layout.h"
+#include "tests/harness/band_edges.h"
 #include "tests/harness/programs.h"
 #include "tests/harness/single.h"
 
@@ -99,6 +100,21 @@ TEST(SingleRows, LoopsCctTimeAndTheKeptAnswer) {
     EXPECT_EQ(d->frame == single::GridFrame::Banks, halcyon) << n;
     EXPECT_EQ(d->keeps_if_choice, n == "edit-halcyon-s") << n;
     EXPECT_EQ(d->says_failed_outfile, n == "edit-trekr" || n == "edit-trekr800") << n;
+  }
+}
+
+TEST(SingleRows, EveryBandEdgeComesBackThroughItsCodec) {
+  for (const Deliverable* d : harness::kSingle) {
+    const single::ImageCodec& codec = *d->codec;
+    harness::expect_band_edges_come_back(
+        d->name, codec.codec,
+        [&codec](personality::DataContext& ctx, const std::function<void()>& blank) {
+          personality::HexImage img;
+          if (const int r = codec.commit(ctx, codec.codec, img)) return r;
+          blank();
+          codec.decode(ctx, codec.codec, img, personality::OUTPUT_GRID, {});
+          return 0;
+        });
   }
 }
 
@@ -219,7 +235,7 @@ TEST(SingleRows, EachQuestionGoesWithTheCodecThatAsksIt) {
     EXPECT_EQ(d->bandsplit_question != nullptr, c.commit.asks_bandsplit) << n;
     EXPECT_EQ(d->bandsplit_question != nullptr, n == "edit-trekr") << n;
     EXPECT_TRUE(c.commit.parks_first) << n;
-    EXPECT_TRUE(c.commit.reads_every_row) << n;
+    EXPECT_NE(c.commit.tones, personality::TonesRead::ReceiveRows) << n;  // every row
   }
   EXPECT_EQ(single::kHalcyonS.if_question, &single::kIfBandsplitQuestion);
   EXPECT_EQ(single::kVestasX.if_question, &single::kRadioIfQuestion);

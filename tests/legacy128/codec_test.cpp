@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/scripted.h"
+#include "screen/screen.h"
+#include "tests/harness/band_edges.h"
 #include "tests/harness/legacy.h"
 #include "tests/harness/picture.h"
 #include "tests/harness/records.h"
@@ -246,15 +249,20 @@ TEST(LegacyDecode, TheTransmitExtensionOfStepCodes10And9IsTheFlagNibbleWithoutIt
   };
   const Case cases[] = {{0x0, false}, {0x4, false}, {0x8, true},  {0xC, true},
                         {0x9, false}, {0xA, false}, {0xB, false}, {0xF, false}};
+  platform::ScriptedMachine pc;
+  screen::Screen scr(pc);
+  personality::DataContext ctx(scr, legacy::kMessages128);
   for (const char* code : {"A", "9"}) {
     for (const Case& c : cases) {
       std::string rec = std::string("0") + code + "03890000000000";
       rec[9] = "0123456789ABCDEF"[c.flags];
-      legacy::Channel128 ch;
-      ASSERT_TRUE(legacy::chan_decode_record(harness::record_of(rec), ch)) << rec;
+      personality::DecodedChannel ch;
+      ASSERT_TRUE(
+          personality::chan_decode_record(ctx, legacy::kCodec128, harness::record_of(rec), ch))
+          << rec;
       const personality::FreqValue step = *code == 'A' ? 500 : 1250;
       EXPECT_EQ(ch.tx, c.extended ? 0x8000 * step : 0) << rec;
-      EXPECT_EQ(ch.cct, (c.flags & 4) ? 'Y' : 'N') << rec;
+      EXPECT_EQ(ch.cct_letter, (c.flags & 4) ? 'Y' : 'N') << rec;
     }
   }
 }
@@ -505,6 +513,19 @@ TEST(LegacyReport, ThePersonalityIsReadFirstAndTheReportWrittenWhole) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.file("TEMP.PRG").find("Personality file " + name + std::string(11, ' ') + "Thu"),
             std::string::npos);
+}
+
+TEST(LegacyCommit, EveryBandEdgeComesBackThroughTheCodec) {
+  harness::expect_band_edges_come_back(
+      "edit-halcyon-sx128", legacy::kCodec128,
+      [](personality::DataContext& ctx, const std::function<void()>& blank) {
+        legacy::HexImage128 img;
+        legacy::ModeSettings128 settings;
+        if (const int r = legacy::page_commit(ctx, img, settings, 0)) return r;
+        blank();
+        legacy::page_decode(ctx, img, 0, personality::OUTPUT_GRID);
+        return 0;
+      });
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-#include "personality/chan_record.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "personality/mm_image.h"
 #include "personality/models/models.h"
+#include "personality/record_codec.h"
+#include "personality/record_wide800.h"
 #include "tests/harness/records.h"
 #include "tests/personality/codec_fixture.h"
 
@@ -12,6 +13,11 @@ namespace {
 
 using personality::ChannelFields;
 using personality::ChannelRecord;
+using personality::KIND_RX_CTCSS_COMPUTED;
+using personality::KIND_RX_DCG;
+using personality::KIND_STE_ON;
+using personality::KIND_TX_CTCSS;
+using personality::KIND_TX_DCG;
 using personality::Model;
 namespace models = personality::models;
 
@@ -58,7 +64,7 @@ struct EncodeCase {
   const char* what;
   const Model& (*model)();
   std::uint32_t rx_n, tx_n;  // synthesizer numbers; the gap-form word is made from them
-  ChannelFields f;           // everything but the words
+  ChannelFields f;           // everything but the words: the row as its readers give it
   const char* expected;      // nibble 0 first
 };
 
@@ -154,21 +160,16 @@ const EncodeCase kCases[] = {
       .step_flags = 1,
       .band = 1,
       .cct_code = 4,
-      .rx_dcg = 8,
-      .ste_off = 4,
-      .tx_half_step = 4},
+      .kind = KIND_TX_CTCSS + KIND_RX_DCG,
+      .ste = 4,
+      .half = 4},
      "E29D4D3174000FD0"},
     // Tx 1E2H with half step (nibble 13 bit 2), Rx 1F2H, STE off (nibble 5 bit 2)
     {"WB tone bit 8, half step, STE off",
      models::vestas_wb,
      27'860,
      30'000,
-     {.tx_code = 0x1E2,
-      .rx_code = 0x1F2,
-      .step_flags = 1,
-      .band = 1,
-      .ste_off = 4,
-      .tx_half_step = 4},
+     {.tx_code = 0x1E2, .rx_code = 0x1F2, .step_flags = 1, .band = 1, .ste = 4, .half = 4},
      "729D4DF270AE07E2"},
 
     // --- Trekr: VHF 1 (+82.2), UHF 2 (-82.2), low 3 (+20.8) ---
@@ -256,58 +257,62 @@ const EncodeCase kCases[] = {
      models::vestas,
      7'533,
      5'393,
-     {.step_flags = 1, .band = 1, .cct_code = 3, .flag_nibble = 2},
+     {.step_flags = 1, .band = 1, .cct_code = 3, .kind = KIND_TX_CTCSS},
      "22A3DA0030A21100"},
     {"VS low 75 edge",
      models::vestas,
      17'140,
      15'000,
-     {.step_flags = 1, .band = 1},
+     {.step_flags = 1, .band = 1, .kind = KIND_TX_CTCSS + KIND_STE_ON},
      "02584B0000578100"},
     // Tx table code 98H is stored as 01H; Rx 10H (67.0 Hz)
     {"VS VHF 136 edge, 98H stored as 01H",
      models::vestas,
      25'060,
      27'200,
-     {.tx_code = 0x98, .rx_code = 0x10, .step_flags = 1, .band = 2},
+     {.tx_code = 0x98,
+      .rx_code = 0x10,
+      .step_flags = 1,
+      .band = 2,
+      .kind = KIND_TX_CTCSS + KIND_STE_ON},
      "023C4A10004D0801"},
     {"VS VHF 174 edge, Tx extension",
      models::vestas,
      32'660,
      34'800,
-     {.step_flags = 1, .band = 2},
+     {.step_flags = 1, .band = 2, .kind = KIND_TX_CTCSS + KIND_STE_ON},
      "02FF410008F00B00"},
     {"VS VHF 6.25 kHz",
      models::vestas,
      21'730,
      23'442,
-     {.step_flags = 2, .band = 2},
+     {.step_flags = 2, .band = 2, .kind = KIND_TX_CTCSS + KIND_STE_ON},
      "039A2A00007B2100"},
     {"VS UHF 403.025 edge",
      models::vestas,
      31'386,
      32'242,
-     {.step_flags = 7, .band = 3},
+     {.step_flags = 7, .band = 3, .kind = KIND_TX_CTCSS + KIND_STE_ON},
      "015FA10000BF2B00"},
     // (47,000,000 - 1,070,000) / 1250 = 36,744 -> code 9; Tx 37,600 ext
     {"VS UHF 470 edge",
      models::vestas,
      36'744,
      37'600,
-     {.step_flags = 7, .band = 3},
+     {.step_flags = 7, .band = 3, .kind = KIND_TX_CTCSS + KIND_STE_ON},
      "09F1800008520A00"},
     // 420.3000 MHz: 8000H -> code 9; Tx 33,624 -> word 10698H (ext)
     {"VS UHF Rx N 8000H",
      models::vestas,
      32'768,
      33'624,
-     {.step_flags = 7, .band = 3},
+     {.step_flags = 7, .band = 3, .kind = KIND_TX_CTCSS + KIND_STE_ON},
      "0900000008608900"},
     {"VS UHF Rx N 7FFFH",
      models::vestas,
      32'767,
      33'623,
-     {.step_flags = 7, .band = 3},
+     {.step_flags = 7, .band = 3, .kind = KIND_TX_CTCSS + KIND_STE_ON},
      "01FFFB0008607900"},
     // Both DCG (023 = 31H, 754 = E3H), CCT code 15
     {"VS DCG both, CCT 15",
@@ -319,13 +324,13 @@ const EncodeCase kCases[] = {
       .step_flags = 1,
       .band = 2,
       .cct_code = 15,
-      .flag_nibble = 12},
+      .kind = KIND_TX_DCG + KIND_RX_DCG + KIND_STE_ON},
      "C23C4A31F04D08E3"},
     {"VS receive-only, Rx 98H",
      models::vestas,
      25'060,
      0,
-     {.rx_code = 0x98, .step_flags = 1, .band = 2, .cct_code = 7, .flag_nibble = 2},
+     {.rx_code = 0x98, .step_flags = 1, .band = 2, .cct_code = 7, .kind = KIND_TX_CTCSS},
      "223C4A0170000F00"},
 
     // --- Trekr 800 MHz: N without gap; IF 82.2 MHz ---
@@ -335,7 +340,7 @@ const EncodeCase kCases[] = {
      models::trekr800,
      61'505,
      68'081,
-     {.band = 1, .cct_code = 3, .ste_off = 4, .tx_range = 6, .rx_range = 6},
+     {.band = 1, .cct_code = 3, .ste = 4, .tx_range = 6, .rx_range = 6},
      "650F14006F901B00"},
     // 806: (80,600,000 - 8,220,000) / 1250 = 57,904 = E230H; Tx 64,480 = FBE0H (bit 6)
     {"800 806 edge", models::trekr800, 57'904, 64'480, {.band = 1}, "012E030004BF0A00"},
@@ -354,7 +359,7 @@ const EncodeCase kCases[] = {
      models::trekr800,
      61'503,
      68'079,
-     {.band = 1, .cct_code = 7, .tx_half_step = 4},
+     {.band = 1, .cct_code = 7, .half = 4},
      "010FF3000F90FA00"},
     {"800 receive-only with tone bit 8",
      models::trekr800,
@@ -427,7 +432,12 @@ const EncodeCase kCases[] = {
      models::vestasx,
      31'400,
      36'000,
-     {.tx_code = 0x63, .step_flags = 7, .band = 2, .tx_dcg = 8, .tx_range = 2, .rx_range = 2},
+     {.tx_code = 0x63,
+      .step_flags = 7,
+      .band = 2,
+      .kind = KIND_TX_DCG + KIND_RX_CTCSS_COMPUTED,
+      .tx_range = 2,
+      .rx_range = 2},
      "205F8200A8910263"},
     {"SX receive-only",
      models::vestasx,
@@ -441,7 +451,8 @@ TEST(ChanEncodeRecord, EveryModelAtBandEdgesAndStepBoundaries) {
   for (const EncodeCase& c : kCases) {
     const Model& m = c.model();
     ChannelFields f = c.f;
-    const bool gap = m.word_form == personality::WordForm::Gap;
+    // The 800 MHz word is N itself, every other word the gap form of N.
+    const bool gap = m.layout != &personality::kWide800Record;
     f.rx_word = gap ? personality::synth_word(c.rx_n) : c.rx_n;
     f.tx_word = gap ? personality::synth_word(c.tx_n) : c.tx_n;
     EXPECT_EQ(hex_of(personality::chan_encode_record(codec_test::codec_of(m), f)), c.expected)
@@ -457,13 +468,11 @@ TEST(ChanEncodeRecord, EmptyChannelIsTheModelsPatternWhateverElseIsPassed) {
                            .step_flags = 7,
                            .band = 1,
                            .cct_code = 6,
-                           .rx_dcg = 8,
-                           .tx_dcg = 8,
-                           .ste_off = 4,
+                           .kind = KIND_TX_DCG + KIND_RX_DCG,
+                           .ste = 4,
+                           .half = 4,
                            .tx_range = 6,
-                           .rx_range = 6,
-                           .tx_half_step = 4,
-                           .flag_nibble = 14};
+                           .rx_range = 6};
   const std::pair<const Model& (*)(), const char*> cases[] = {
       {models::vestas_wb, "00000F0000000F00"}, {models::vestas, "00000F0000000F00"},
       {models::vestasx, "00000F0000000F00"},   {models::trekr, "0FFFFB0008FFFB00"},
@@ -481,7 +490,7 @@ TEST(ChanEncodeRecord, Trekr800IgnoresTheBandArgument) {
                           .tx_word = 68'081,
                           .band = band,
                           .cct_code = 3,
-                          .ste_off = 4,
+                          .ste = 4,
                           .tx_range = 6,
                           .rx_range = 6};
     EXPECT_EQ(hex_of(personality::chan_encode_record(codec_test::codec_of(models::trekr800()), f)),

@@ -39,6 +39,11 @@ inline constexpr personality::MessageForm kRowLayoutMessages{
     false,
     true};
 
+// When the commits read the tones: the multi-mode ones of rows with a
+// receive frequency, the single-personality ones of every row.
+inline constexpr personality::TonesRead kRxRows = personality::TonesRead::ReceiveRows;
+inline constexpr personality::TonesRead kEveryRow = personality::TonesRead::EveryRow;
+
 struct Rig {
   explicit Rig(const personality::MessageForm& messages = kMultiModeMessages)
       : scr(pc), ctx(scr, messages) {}
@@ -61,28 +66,28 @@ inline personality::Codec codec_of(std::string_view deliverable) {
                  personality::kCctComputed,
                  m::vestas_wb_bands(),
                  k98,
-                 {false, true, false, false},
+                 {false, true, false, kRxRows},
                  kMultiModeMessages};
   if (deliverable == "edit990-trekr")
     return Codec{
         m::trekr(), personality::kRecordEmptyTrekr, personality::kCctComputed, m::trekr_bands(),
-        k98,        {false, false, true, false},    kMultiModeMessages};
+        k98,        {false, false, true, kRxRows},  kMultiModeMessages};
   if (deliverable == "edit990-vestas")
     return Codec{
         m::vestas(), personality::kRecordEmpty000F, personality::kCctVestaS, m::vestas_bands(),
-        k98,         {false, true, false, false},   kMultiModeMessages};
+        k98,         {false, true, false, kRxRows}, kMultiModeMessages};
   if (deliverable == "edit990-trekr800")
     return Codec{m::trekr800(),
                  personality::kRecordEmptyTrekr800,
                  personality::kCctAsRead800,
                  m::trekr800_bands(),
                  k98,
-                 {false, false, false, false},
+                 {false, false, false, kRxRows},
                  kMultiModeMessages};
   if (deliverable == "edit990-vestasx")
     return Codec{
         m::vestasx(), personality::kRecordEmpty000F, personality::kCctComputed, m::vestasx_bands(),
-        k98,          {true, true, false, false},    kMultiModeMessages};
+        k98,          {true, true, false, kRxRows},  kMultiModeMessages};
   throw std::invalid_argument("no codec row for " + std::string(deliverable));
 }
 
@@ -93,14 +98,14 @@ inline personality::Codec single_codec_of(std::string_view deliverable) {
   namespace m = personality::models;
   using personality::Codec;
   constexpr personality::CtcssTable k98{0x98};
-  constexpr personality::CommitForm kPlain{false, true, false, true};
+  constexpr personality::CommitForm kPlain{false, true, false, kEveryRow};
   if (deliverable == "edit-trekr")
     return Codec{m::trekr(),
                  personality::kRecordEmpty000F,
                  personality::kCctAsReadTrekr,
                  m::trekr_bands(),
                  k98,
-                 {false, true, true, true},
+                 {false, true, true, kEveryRow},
                  kRowLayoutMessages};
   if (deliverable == "edit-vestas-wb")
     return Codec{m::vestas_wb(),
@@ -124,7 +129,7 @@ inline personality::Codec single_codec_of(std::string_view deliverable) {
                  personality::kCctComputed,
                  m::vestasx_135_bands(),
                  k98,
-                 {true, true, false, true},
+                 {true, true, false, kEveryRow},
                  kRowLayoutMessages};
   if (deliverable == "edit-trekr800")
     return Codec{m::trekr800(),

@@ -2,9 +2,11 @@
 // give, the stop at the first empty record and the radio-IF question.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "personality/ctcss.h"
+#include "personality/dcg.h"
 #include "personality/models/models.h"
 #include "personality/page_decode.h"
 #include "tests/harness/grid_text.h"
@@ -190,6 +192,26 @@ namespace {
 
 // Any source can feed the decode: it asks for the channels in order and no
 // further than the first empty record.
+TEST(Decode, EveryToneADecoderGivesShowsItsTenthsInEitherPrecision) {
+  // A tone in tenths t shows as t / 10, a point and t mod 10, in five cells,
+  // whether its value is divided in double precision or taken in single
+  // precision and multiplied by the single-precision 0.1: every tone that
+  // the CTCSS list and the two DCG tables give, from any stored byte.
+  std::vector<ToneValue> tones;
+  for (unsigned b = 0; b < 256; ++b) {
+    tones.push_back(ctcss_list_tone(static_cast<int>(b)));
+    tones.push_back(dcg_decode(b));
+    tones.push_back(dcg_inverted_decode(b));
+  }
+  for (const ToneValue t : tones) {
+    char tenths[16];
+    std::snprintf(tenths, sizeof tenths, "%3u.%u", t / 10u, t % 10u);
+    EXPECT_EQ(tone_text(t, false, kSinglePrecision), t < 230 ? "     " : tenths) << t;
+    EXPECT_EQ(tone_text(t, false, kDoublePrecision), t < 230 ? "     " : tenths) << t;
+    EXPECT_EQ(screen::strprintf("%5.1f", kSinglePrecision.hertz(t)), tenths) << t;
+  }
+}
+
 TEST(Decode, FetchesChannelsInOrderFromAnySource) {
   DecodeRig rig("edit990-trekr");
   std::vector<int> asked;

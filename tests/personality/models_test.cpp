@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "personality/band.h"
+#include "personality/record_codec.h"
+#include "personality/record_common.h"
+#include "personality/record_vestas.h"
+#include "personality/record_wide800.h"
+
 namespace {
 
 using personality::BandKind;
@@ -93,16 +103,164 @@ TEST(Models, CctFormsGridToRecordToScreen) {
 }
 
 TEST(Models, ToneMethodLayoutAndWordForm) {
-  EXPECT_EQ(models::vestas().tone_method, personality::ToneMethod::Table);
-  EXPECT_EQ(models::vestas().layout, personality::RecordLayout::VestaS);
-  EXPECT_EQ(models::trekr800().word_form, personality::WordForm::Wide800);
+  EXPECT_EQ(models::vestas().layout->tones, personality::ToneMethod::Table);
+  EXPECT_EQ(models::vestas().layout, &personality::kVestaSRecord);
+  EXPECT_EQ(models::trekr800().layout, &personality::kWide800Record);
   for (auto* m : {models::vestas_wb, models::trekr, models::vestasx}) {
-    EXPECT_EQ(m().tone_method, personality::ToneMethod::Computed) << m().name;
-    EXPECT_EQ(m().layout, personality::RecordLayout::Common) << m().name;
-    EXPECT_EQ(m().word_form, personality::WordForm::Gap) << m().name;
+    EXPECT_EQ(m().layout->tones, personality::ToneMethod::Computed) << m().name;
+    EXPECT_EQ(m().layout, &personality::kCommonRecord) << m().name;
   }
   EXPECT_EQ(models::vestas_wb().fixed_range, personality::RangeCode{6});
   EXPECT_FALSE(models::trekr().fixed_range.has_value());
+}
+
+// Every model the editors use, with the classifiers of its programs.
+struct ModelForms {
+  const Model& (*model)();
+  std::vector<const personality::BandForm*> forms;
+};
+const ModelForms kModelForms[] = {
+    {models::vestas_wb, {&models::vestas_wb_bands()}},
+    {models::trekr, {&models::trekr_bands()}},
+    {models::vestas, {&models::vestas_bands()}},
+    {models::trekr800, {&models::trekr800_bands()}},
+    {models::vestasx, {&models::vestasx_bands(), &models::vestasx_135_bands()}},
+    {models::halcyon_s, {&models::halcyon_s_bands()}},
+    {models::halcyon_sx, {&models::halcyon_sx_bands()}},
+    {models::halcyon_sx128, {&models::halcyon_sx_bands()}},
+};
+
+// The steps of a band: its step, and its alternative where it has one.
+std::vector<personality::StepEntry> steps_of(const personality::BandRow& b) {
+  std::vector<personality::StepEntry> out{b.step};
+  if (b.alt_step) out.push_back(*b.alt_step);
+  return out;
+}
+
+// Whether a step of some band of m writes `code` with a transmit word that
+// may reach 10000H.
+bool code_has_tx_ext(const Model& m, int code) {
+  for (const personality::BandRow& b : m.bands)
+    for (const personality::StepEntry& e : steps_of(b))
+      if ((e.code == code || e.code_rx_ext == code) && e.tx_ext) return true;
+  return false;
+}
+
+TEST(Models, EveryStepCodeABandWritesReadsBackAtItsStep) {
+  using personality::RxExt;
+  for (const ModelForms& mf : kModelForms) {
+    const Model& m = mf.model();
+    // The 800 MHz word keeps transmit bit 16 in nibble 9, and its decoder
+    // puts it in the number itself.
+    const bool gap = m.layout != &personality::kWide800Record;
+    for (const personality::BandRow& b : m.bands) {
+      for (const personality::StepEntry& e : steps_of(b)) {
+        for (const int code : {int{e.code}, int{e.code_rx_ext}}) {
+          const personality::DecodeStep* s = personality::decode_step(m, code);
+          ASSERT_NE(s, nullptr) << m.name << " code " << code;
+          EXPECT_EQ(s->step, e.step) << m.name << " code " << code;
+          // A code that two bands share keeps the extension where either
+          // band's transmit words reach it.
+          EXPECT_EQ(s->tx_ext, gap && code_has_tx_ext(m, code)) << m.name << " code " << code;
+        }
+        // Where a receive number of bit 15 takes its own code, the code
+        // stands for the bit, and the other reads the number as stored.
+        if (e.code != e.code_rx_ext) {
+          EXPECT_EQ(personality::decode_step(m, e.code)->rx_ext, RxExt::None) << m.name;
+          EXPECT_EQ(personality::decode_step(m, e.code_rx_ext)->rx_ext, RxExt::Always) << m.name;
+        }
+      }
+    }
+    // And no decode row reads a code that no band writes.
+    for (const personality::DecodeStep& s : m.decode) {
+      if (s.code == personality::kAnyStepCode) continue;
+      bool written = false;
+      for (const personality::BandRow& b : m.bands)
+        for (const personality::StepEntry& e : steps_of(b))
+          written = written || s.code == e.code || s.code == e.code_rx_ext;
+      EXPECT_TRUE(written) << m.name << " code " << s.code;
+    }
+  }
+}
+
+TEST(Models, EveryDecodeStepUndoesItsBandsIfOffset) {
+  for (const ModelForms& mf : kModelForms) {
+    const Model& m = mf.model();
+    bool any_answer = false;
+    for (const personality::BandRow& b : m.bands) {
+      for (const personality::StepEntry& e : steps_of(b)) {
+        for (const int code : {int{e.code}, int{e.code_rx_ext}}) {
+          const personality::DecodeStep& s = *personality::decode_step(m, code);
+          const std::string what = std::string(m.name) + " band " + std::to_string(b.cls) +
+                                   " code " + std::to_string(code);
+          if (s.takes_answer) {
+            // The answer that chose the band's offset takes it off again.
+            any_answer = true;
+            if (b.offset_by_if_choice) {
+              for (int a = 0; a <= 2; ++a)
+                EXPECT_EQ(m.answer_add[a], -personality::rx_if_offset(b, a)) << what << " " << a;
+            } else {
+              EXPECT_EQ(m.answer_add[b.cls], -b.rx_offset) << what;
+            }
+          } else if (s.low_below != 0 && b.kind == BandKind::Low) {
+            EXPECT_EQ(s.low_add, -b.rx_offset) << what;
+          } else {
+            EXPECT_EQ(s.rx_add, -b.rx_offset) << what;
+          }
+        }
+      }
+    }
+    // A decode that takes no answer, or fixed none, adds nothing.
+    if (!any_answer) {
+      EXPECT_EQ(m.answer_add, (std::array<std::int32_t, 4>{})) << m.name;
+    }
+    if (m.layout->answer_at_first_channel) {
+      EXPECT_EQ(m.answer_add[0], 0) << m.name;
+      EXPECT_EQ(m.answer_add[personality::CHOICE_NOT_ASKED], 0) << m.name;
+    }
+  }
+}
+
+TEST(Models, ASharedStepCodeTellsLowBandFromVhfBetweenTheirBands) {
+  // Where low band and VHF share a step code, every low-band number of the
+  // classifier lies below the split and every VHF number at or above it.
+  for (const ModelForms& mf : kModelForms) {
+    const Model& m = mf.model();
+    for (const personality::DecodeStep& s : m.decode) {
+      if (s.low_below == 0) continue;
+      for (const personality::BandForm* form : mf.forms) {
+        for (const personality::BandLimit& l : form->limits) {
+          const personality::BandRow* b = m.band(l.cls);
+          ASSERT_NE(b, nullptr) << m.name;
+          const personality::FreqValue low = l.low + static_cast<std::uint32_t>(b->rx_offset);
+          const personality::FreqValue high = l.high + static_cast<std::uint32_t>(b->rx_offset);
+          if (b->kind == BandKind::Low) {
+            EXPECT_LT(high, s.low_below) << m.name;
+          }
+          if (b->kind == BandKind::Vhf) {
+            EXPECT_GE(low, s.low_below) << m.name;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(Models, EveryBandOfAClassifierIsABandOfTheModel) {
+  for (const ModelForms& mf : kModelForms) {
+    const Model& m = mf.model();
+    for (const personality::BandForm* form : mf.forms) {
+      for (const personality::BandLimit& l : form->limits)
+        EXPECT_NE(m.band(l.cls), nullptr) << m.name << " class " << l.cls;
+    }
+    // The band edge that restores bit 15 of a receive number is in every
+    // classifier of the model.
+    for (const personality::DecodeStep& s : m.decode) {
+      if (s.rx_ext != personality::RxExt::BelowBandEdge) continue;
+      for (const personality::BandForm* form : mf.forms)
+        EXPECT_NE(personality::band_low_edge(*form, s.edge_band), 0u) << m.name;
+    }
+  }
 }
 
 }  // namespace
