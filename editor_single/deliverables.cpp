@@ -163,31 +163,14 @@ const Codec kTrekr800Codec{.model = m::trekr800(),
                            .messages = kRowLayoutMessages};
 
 // One channel record per image row: the shared page decode and commit.
-const ImageCodec kTrekrImage{
-    .codec = kTrekrCodec,
-    .decode = personality::page_decode,
-    .commit = personality::page_commit,
-};
-const ImageCodec kVestasWbImage{
-    .codec = kVestasWbCodec,
-    .decode = personality::page_decode,
-    .commit = personality::page_commit,
-};
-const ImageCodec kVestasImage{
-    .codec = kVestasCodec,
-    .decode = personality::page_decode,
-    .commit = personality::page_commit,
-};
-const ImageCodec kVestasXImage{
-    .codec = kVestasXCodec,
-    .decode = personality::page_decode,
-    .commit = personality::page_commit,
-};
-const ImageCodec kTrekr800Image{
-    .codec = kTrekr800Codec,
-    .decode = personality::page_decode,
-    .commit = personality::page_commit,
-};
+constexpr ImageCodec row_layout_image(const personality::Codec& codec) {
+  return {.codec = codec, .decode = personality::page_decode, .commit = personality::page_commit};
+}
+constexpr ImageCodec kTrekrImage = row_layout_image(kTrekrCodec);
+constexpr ImageCodec kVestasWbImage = row_layout_image(kVestasWbCodec);
+constexpr ImageCodec kVestasImage = row_layout_image(kVestasCodec);
+constexpr ImageCodec kVestasXImage = row_layout_image(kVestasXCodec);
+constexpr ImageCodec kTrekr800Image = row_layout_image(kTrekr800Codec);
 
 // The two Halcyon editors: the bank layout, CCT on or off.
 const Codec kHalcyonSCodec{.model = m::halcyon_s(),
@@ -204,16 +187,13 @@ const Codec kHalcyonSXCodec{.model = m::halcyon_sx(),
                             .ctcss = kHalcyonTable,
                             .commit = kBankCommit,
                             .messages = kHalcyonSXMessages};
-const ImageCodec kHalcyonSImage{
-    .codec = kHalcyonSCodec,
-    .decode = personality::bank::page_decode,
-    .commit = personality::bank::page_commit,
-};
-const ImageCodec kHalcyonSXImage{
-    .codec = kHalcyonSXCodec,
-    .decode = personality::bank::page_decode,
-    .commit = personality::bank::page_commit,
-};
+constexpr ImageCodec bank_image(const personality::Codec& codec) {
+  return {.codec = codec,
+          .decode = personality::bank::page_decode,
+          .commit = personality::bank::page_commit};
+}
+constexpr ImageCodec kHalcyonSImage = bank_image(kHalcyonSCodec);
+constexpr ImageCodec kHalcyonSXImage = bank_image(kHalcyonSXCodec);
 
 }  // namespace
 

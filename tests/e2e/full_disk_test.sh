@@ -8,12 +8,8 @@
 # skipped.
 # Argument: the directory of the built programs.
 set -u
-bin=$(cd "${1:?usage: full_disk_test.sh BIN_DIR}" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-. "$here/lib.sh"
-
-tm_require_tmux
+. "$(dirname "$0")/lib.sh"
+tm_start "$@"
 tm_init
 cp "$root/samples/PRG2.DEF" "$TM_WORK/PRG2.DEF"
 

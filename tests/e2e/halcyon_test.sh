@@ -5,10 +5,8 @@
 # again shows them in the grid.  edit-halcyon-s takes UHF channels, which
 # ask no bandsplit question; edit-halcyon-sx takes VHF channels at A8 and B1.
 set -uo pipefail
-bin=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/lib.sh"
-tm_require_tmux
+. "$(dirname "$0")/lib.sh"
+tm_start "$@"
 tm_init
 cp "$here/../../samples/PRG2.DEF" "$TM_WORK/PRG2.DEF"
 

@@ -7,12 +7,8 @@
 # nothing is written.
 # Argument: the directory of the built programs.
 set -u
-bin=$(cd "${1:?usage: input_files_test.sh BIN_DIR}" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-. "$here/lib.sh"
-
-tm_require_tmux
+. "$(dirname "$0")/lib.sh"
+tm_start "$@"
 tm_init
 
 programs="edit990-trekr edit990-trekr800 edit990-vestas-wb edit990-vestas edit990-vestasx

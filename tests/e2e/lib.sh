@@ -1,7 +1,7 @@
 # A small tmux driver for end-to-end tests of the real programs.  Source it
 # from a test script, then:
 #
-#   tm_require_tmux                          # skip (77) without tmux
+#   tm_start "$@"                            # $bin, $root; skip (77) without tmux
 #   tm_init                                  # own tmux server and work dir
 #   tm_run demo 80 25 "$bin/termdemo"        # program in an 80 x 25 pane
 #   tm_wait_for demo 'keys read'             # until the pane shows a text
@@ -31,6 +31,16 @@ tm_require_tmux() {
     echo "skipped: tmux is not installed"
     exit 77
   fi
+}
+
+# tm_start "$@": every script starts with it.  Its one argument is the
+# directory of the built programs, which goes to $bin; $here is this
+# folder and $root the source tree.  Without tmux the test is skipped.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+tm_start() {
+  bin=$(cd "${1:?usage: $(basename "$0") BIN_DIR}" && pwd)
+  tm_require_tmux
 }
 
 # The tmux client, on this test's own server, with no user configuration.

@@ -4,10 +4,8 @@
 # programs); Q at the menu ends with 1 and
 # writes nothing; without arguments the usage banner comes with status 2.
 set -uo pipefail
-bin=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/lib.sh"
-tm_require_tmux
+. "$(dirname "$0")/lib.sh"
+tm_start "$@"
 tm_init
 cp "$here/../../samples/PRG2.DEF" "$TM_WORK/PRG2.DEF"
 

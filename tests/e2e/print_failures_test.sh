@@ -7,12 +7,8 @@
 # command still writes to the terminal, even where background output stops.
 # Argument: the directory of the built programs.
 set -u
-bin=$(cd "${1:?usage: print_failures_test.sh BIN_DIR}" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-. "$here/lib.sh"
-
-tm_require_tmux
+. "$(dirname "$0")/lib.sh"
+tm_start "$@"
 tm_init
 cp "$root/samples"/* "$TM_WORK/"
 maker='Orvane Radio Communications : V.E. Zavozi Ruzidorave'

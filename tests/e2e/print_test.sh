@@ -6,12 +6,9 @@
 # writes HEX.PRG.
 # Argument: the directory of the built programs.
 set -u
-bin=$(cd "${1:?usage: print_test.sh BIN_DIR}" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
+. "$(dirname "$0")/lib.sh"
+tm_start "$@"
 fixtures=$here/../fixtures
-. "$here/lib.sh"
-
-tm_require_tmux
 tm_init
 
 # The colour file: grid 1Fh, main window 17h, pop-up 30h, highlight 4Eh.

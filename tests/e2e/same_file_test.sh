@@ -5,11 +5,8 @@
 # TEMP.PRG and through a link to it; printing runs nothing.
 # Argument: the directory of the built programs.
 set -u
-bin=$(cd "${1:?usage: same_file_test.sh BIN_DIR}" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-. "$here/lib.sh"
-
+. "$(dirname "$0")/lib.sh"
+tm_start "$@"
 tm_init
 cp "$root/samples/PRG2.DEF" "$TM_WORK/PRG2.DEF"
 cat >"$TM_BASE/print" <<EOF2

@@ -6,10 +6,8 @@
 # question.
 # Argument: the directory of the built programs.
 set -uo pipefail
-bin=$(cd "${1:?usage: single_edit_test.sh BIN_DIR}" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/lib.sh"
-tm_require_tmux
+. "$(dirname "$0")/lib.sh"
+tm_start "$@"
 tm_init
 cp "$here/../../samples/PRG2.DEF" "$TM_WORK/PRG2.DEF"
 

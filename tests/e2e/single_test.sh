@@ -8,10 +8,8 @@
 # of valid codes open and close, and without arguments the banner comes with
 # 2.
 set -uo pipefail
-bin=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/lib.sh"
-tm_require_tmux
+. "$(dirname "$0")/lib.sh"
+tm_start "$@"
 tm_init
 cp "$here/../../samples/PRG2.DEF" "$TM_WORK/PRG2.DEF"
 

@@ -6,11 +6,8 @@
 # and normal screen).
 # Argument: the directory of the built programs.
 set -u
-bin=$(cd "${1:?usage: terminal_test.sh BIN_DIR}" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/lib.sh"
-
-tm_require_tmux
+. "$(dirname "$0")/lib.sh"
+tm_start "$@"
 demo=$bin/termdemo
 tm_init
 
