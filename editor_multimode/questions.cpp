@@ -2,11 +2,11 @@
 #include "editor_multimode/questions.h"
 
 #include "editor_common/ask.h"
+#include "editor_multimode/deliverables.h"
+#include "personality/model.h"
 
 namespace multimode {
 namespace {
-
-constexpr personality::BandClass kLowBand = 3;
 
 using Line = screen::ScreenText;
 constexpr Line kBandsplitLines[] = {
@@ -39,8 +39,20 @@ constexpr editor::Question kRadioIfQuestion{
 
 }  // namespace
 
+namespace {
+
+// The class of the model's low band, the only one the bandsplit is asked
+// for; none where the model has no low band.
+personality::BandClass low_band_class(const MmRun& run) {
+  for (const personality::BandRow& b : run.d.codec.model.bands)
+    if (b.kind == personality::BandKind::Low) return b.cls;
+  return personality::BAND_EMPTY;
+}
+
+}  // namespace
+
 void opts_ask_bandsplit(MmRun& run, personality::BandClass band) {
-  if (band != kLowBand) return;
+  if (band == personality::BAND_EMPTY || band != low_band_class(run)) return;
   run.data.bandsplit_choice = editor::ask(run.scr, kBandsplitQuestion);
 }
 
@@ -50,7 +62,7 @@ void opts_ask_radio_if(MmRun& run) {
 }
 
 void questions_install(MmRun& run) {
-  run.data.hooks.ask_bandsplit = [&run] { opts_ask_bandsplit(run, kLowBand); };
+  run.data.hooks.ask_bandsplit = [&run] { opts_ask_bandsplit(run, low_band_class(run)); };
   run.data.hooks.ask_radio_if = [&run] { opts_ask_radio_if(run); };
 }
 
