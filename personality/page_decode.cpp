@@ -48,7 +48,16 @@ bool decode_channel(DataContext& ctx, const Codec& c, const ChannelRecord& rec, 
   const DecodeIn in{.choice = choice,
                     .answer_add = c.model.answer_add[choice],
                     .before = st.shown ? &st.before : nullptr};
-  return c.model.layout->decode(c, rec, in, ch);
+  if (!c.model.layout->decode(c, rec, in, ch)) return false;
+  // Every layout keeps the program's no-transmit mark in its transmit word
+  // and a CCT code in a nibble of its own.
+  if (record_marks_no_tx(c.record, rec)) ch.tx = 0;
+  const std::uint8_t cct = cct_decode(c.cct, rec[c.model.layout->cct_nibble]);
+  if (c.cct.shows_letter)
+    ch.cct_letter = static_cast<char>(cct);
+  else
+    ch.cct = cct;
+  return true;
 }
 
 }  // namespace

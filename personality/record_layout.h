@@ -105,9 +105,13 @@ struct RecordLayout {
   // The record of a channel that has a receive frequency, at the step its
   // band uses for it.  The no-transmit marks are the commit's.
   ChannelRecord (*encode)(const Codec& c, const ChannelFields& f, const StepEntry& step);
-  // Decoder: the channel of a record that holds no empty-channel mark;
-  // false where the layout reads it as empty after all.
+  // Decoder: the frequencies, tones and STE of a record that holds no
+  // empty-channel mark; false where the layout reads it as empty after all.
+  // The no-transmit mark and the CCT are the page decoder's.
   bool (*decode)(const Codec& c, const ChannelRecord& rec, const DecodeIn& in, DecodedChannel& ch);
+  // The nibble that keeps the CCT code (beside the transmit extension, in
+  // the row records).
+  int cct_nibble = TX_EXT_NIBBLE;
   // How the row display works out the numbers it prints.
   Precision precision = kDoublePrecision;
   // The decoder ends at the first empty record (the records of a row

@@ -65,7 +65,6 @@ bool decode(const Codec& c, const ChannelRecord& rec, const DecodeIn&, DecodedCh
   ch.ste = ((rx_byte | tx_byte) & kSteBit) ? 'Y' : 'N';
   ch.rx_tone = ctcss_list_tone(static_cast<int>(rx_byte & kPositionBits));
   ch.tx_tone = ctcss_list_tone(static_cast<int>(tx_byte & kPositionBits));
-  ch.cct_letter = static_cast<char>(cct_decode(c.cct, rec[TX_EXT_NIBBLE]));
   return true;
 }
 

@@ -84,23 +84,21 @@ bool decode(const Codec& c, const ChannelRecord& rec, const DecodeIn& in, Decode
   decode_frequencies(c, decode_step(m, rec[STEP_CODE_NIBBLE]), n,
                      exact ? ext == TX_EXT_FLAG : (ext & TX_EXT_FLAG) != 0, in.answer_add, ch);
   decode_tones(m, rec, in.choice, in.before, ch);
-  if (record_marks_no_tx(c.record, rec)) ch.tx = 0;
-  const std::uint8_t cct = cct_decode(c.cct, rec[kCct]);
-  if (c.cct.shows_letter)
-    ch.cct_letter = static_cast<char>(cct);
-  else
-    ch.cct = cct;
   return true;
 }
 
 }  // namespace
 
-const RecordLayout kVestaSRecord{
-    .tones = ToneMethod::Table, .read_ste = read_ste, .encode = encode, .decode = decode};
+const RecordLayout kVestaSRecord{.tones = ToneMethod::Table,
+                                 .read_ste = read_ste,
+                                 .encode = encode,
+                                 .decode = decode,
+                                 .cct_nibble = kCct};
 const RecordLayout kBankHalves{.tones = ToneMethod::Table,
                                .read_ste = read_ste,
                                .encode = encode,
                                .decode = decode,
+                               .cct_nibble = kCct,
                                .precision = kSinglePrecision,
                                .empty_ends = false,
                                .answer_at_first_channel = true};

@@ -43,8 +43,6 @@ bool decode(const Codec& c, const ChannelRecord& rec, const DecodeIn& in, Decode
   if (rec[TX_EXT_NIBBLE] & TX_EXT_FLAG) n.tx += kNumberBit16;
   decode_frequencies(c, decode_step(c.model, rec[STEP_CODE_NIBBLE]), n, false, in.answer_add, ch);
   common_decode_tones(rec, ch);
-  if (record_marks_no_tx(c.record, rec)) ch.tx = 0;
-  ch.cct = cct_decode(c.cct, rec[TX_EXT_NIBBLE]);
   return true;
 }
 
