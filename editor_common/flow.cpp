@@ -95,6 +95,11 @@ void show_fitted(screen::Screen& s, int row, int col, std::string_view lead,
   screen::scr_park_cursor(s);
 }
 
+void show_write_failure(screen::Screen& s, int row, int col, const char* name,
+                        std::string_view reason, std::string_view tail) {
+  show_fitted(s, row, col, "  " + personality::outfile_failure_text(name, ""), reason, tail);
+}
+
 void save_temp(screen::Screen& s, std::string_view image, const SaveFailure& failure) {
   for (;;) {
     const personality::OutfileOutcome outcome =
@@ -104,9 +109,7 @@ void save_temp(screen::Screen& s, std::string_view image, const SaveFailure& fai
     failure.beep(s);
     if (failure.also) failure.also(s);
     const std::string reason = outcome.reason();
-    show_fitted(s, failure.row, failure.col,
-                "  " + personality::outfile_failure_text(personality::TEMP_FILE, ""), reason,
-                kSaveChoices);
+    show_write_failure(s, failure.row, failure.col, personality::TEMP_FILE, reason, kSaveChoices);
     for (;;) {
       const std::uint8_t ascii = screen::key_ascii(screen::scr_get_key(s));
       if (ascii == 'Q' || ascii == 'q') {

@@ -61,6 +61,10 @@ void edit_until_commit(personality::GridCursor& cursor, const std::function<void
 // Writes fitted_line() at (row, col) and parks the cursor.
 void show_fitted(screen::Screen& s, int row, int col, std::string_view lead,
                  std::string_view reason, std::string_view tail = {});
+// The line of an output file that could not be written, fitted at (row,
+// col): "  TEMP.PRG could not be written: <reason><tail>".
+void show_write_failure(screen::Screen& s, int row, int col, const char* name,
+                        std::string_view reason, std::string_view tail = {});
 
 // Where a failed save says why, and what else it does first.
 struct SaveFailure {

@@ -18,13 +18,6 @@ namespace {
 
 constexpr const char* kPromptHexIsPersonality = "  HEX.PRG is the personality file: not written";
 
-// A dump that is not written beeps and says why on the prompt row; the
-// menu goes on.
-void say_hex_not_written(MmRun& run, const std::string& lead, std::string_view reason = {}) {
-  screen::scr_beep(run.scr);
-  editor::show_fitted(run.scr, screen::PROMPT_ROW, 0, lead, reason);
-}
-
 }  // namespace
 
 void print_personality(MmRun& run) {
@@ -50,8 +43,11 @@ void print_personality(MmRun& run) {
 
 bool hexdump_write(MmRun& run) {
   // The dump would replace the file being edited.
+  // A dump that is not written beeps and says why on the prompt row; the
+  // menu goes on.
   if (platform::entry_is_file(personality::HEX_FILE, run.personality_path)) {
-    say_hex_not_written(run, kPromptHexIsPersonality);
+    screen::scr_beep(run.scr);
+    editor::prompt_show(run.scr, kPromptHexIsPersonality);
     return false;
   }
   personality::PersonalityImage& img = run.img;
@@ -64,8 +60,9 @@ bool hexdump_write(MmRun& run) {
   if (outcome.written()) return true;
   // Nothing of the run is lost: the image stays as it was and the menu goes on.
   img.number_modes = number_modes;
-  say_hex_not_written(run, "  " + personality::outfile_failure_text(personality::HEX_FILE, ""),
-                      outcome.reason());
+  screen::scr_beep(run.scr);
+  editor::show_write_failure(run.scr, screen::PROMPT_ROW, 0, personality::HEX_FILE,
+                             outcome.reason());
   return false;
 }
 
