@@ -121,10 +121,6 @@ int grid_read_rx_tone(DataContext& ctx, const Codec& c, std::uint16_t& tone, std
   return read_tone(ctx, c, kRxToneCells, false, tone, kind, row, unused, row_class);
 }
 
-std::uint16_t grid_read_tone_hz(DataContext& ctx, GridFieldId field, int row) {
-  return tone_digits(ctx, field == FIELD_TX_TONE ? kTxToneCells : kRxToneCells, row);
-}
-
 void grid_read_cct(DataContext& ctx, const Codec& c, std::uint16_t& cct, int row) {
   cct = c.cct.from_grid[grid_read_cell(ctx, row, COL_CCT) & 0xF];
 }

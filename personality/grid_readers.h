@@ -33,10 +33,6 @@ namespace personality {
 // bank-layout models read a tone field of three zero digits as no tone.
 [[nodiscard]] int grid_read_rx_tone(DataContext& ctx, const Codec& c, std::uint16_t& tone,
                                     std::uint16_t& kind, int row, BandClass row_class = BAND_EMPTY);
-// The whole hertz of a tone field (FIELD_TX_TONE or FIELD_RX_TONE): its
-// three digit cells as hundreds, tens and units of whatever they hold; the
-// tenths cell is not read.
-[[nodiscard]] std::uint16_t grid_read_tone_hz(DataContext& ctx, GridFieldId field, int row);
 // The CCT code of the model's form; every cell has one.
 void grid_read_cct(DataContext& ctx, const Codec& c, std::uint16_t& cct, int row);
 // Whether the CCT cell of the row holds a value the model's record keeps as
