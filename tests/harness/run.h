@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@
 #include "platform/terminal.h"
 
 namespace harness {
+
+// The names in a directory, sorted, as "a b c".
+inline std::string names_in(const std::filesystem::path& dir) {
+  std::set<std::string> names;
+  for (auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename());
+  std::string all;
+  for (auto& n : names) all += (all.empty() ? "" : " ") + n;
+  return all;
+}
 
 // Colours of the default PRG2.DEF: grid 1Fh, main 17h, pop-up 30h, highlight 4Eh.
 std::string default_prg2def();

@@ -26,10 +26,12 @@
 #include <vector>
 
 #include "platform/cleanup.h"
+#include "tests/harness/run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using harness::names_in;
 using platform::WriteResult;
 
 std::string slurp(const fs::path& path) {
@@ -37,15 +39,6 @@ std::string slurp(const fs::path& path) {
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
-}
-
-// The names in a directory, sorted, as "a b c".
-std::string names_in(const fs::path& dir) {
-  std::set<std::string> names;
-  for (auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  std::string all;
-  for (auto& n : names) all += (all.empty() ? "" : " ") + n;
-  return all;
 }
 
 // Every test runs in a fresh directory of its own.

@@ -36,13 +36,4 @@ inline std::vector<Program> all_programs() {
   return all;
 }
 
-// The names in a run's directory, sorted, as "a b c".
-inline std::string names_in(const std::filesystem::path& dir) {
-  std::set<std::string> names;
-  for (auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename());
-  std::string all;
-  for (auto& n : names) all += (all.empty() ? "" : " ") + n;
-  return all;
-}
-
 }  // namespace harness
