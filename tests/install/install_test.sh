@@ -8,9 +8,9 @@ prefix=$(mktemp -d "${TMPDIR:-/tmp}/prgedit-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL cmake --install"; exit 1; }
 failures=0
-for program in edit990-vestas-wb edit990-trekr edit990-vestas edit990-trekr800 edit990-vestasx \
-  edit-halcyon-s edit-trekr edit-vestas-wb edit-halcyon-sx edit-vestas edit-vestasx edit-trekr800 \
-  edit-halcyon-sx128; do
+# The thirteen programs, as the end-to-end tests list them.
+. "$source/tests/e2e/lib.sh"
+for program in "${TM_PROGRAMS[@]}"; do
   [ -x "$prefix/bin/$program" ] || { echo "FAIL $program is not in bin"; failures=$((failures + 1)); }
 done
 for sample in "$source"/samples/PRG2.DEF "$source"/samples/*.bin "$source"/samples/*.hex; do
